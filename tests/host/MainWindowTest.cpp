@@ -217,7 +217,8 @@ TEST_F(MainWindowTest, SavingClearsTheTitlesMarkAndTheSaveDialogOpensInTheGroups
 }
 
 // A module changed outside the IDE after the group was opened: every save leaves it as it was changed and
-// brings its ".unsaved" up to date with the IDE's text, the title keeps its mark, and closing asks.
+// brings its ".unsaved" up to date with the IDE's text, the title keeps its mark, and closing asks. A
+// ".unsaved" the developer edited stays as it was edited: the IDE's text goes beside it, numbered.
 TEST_F(MainWindowTest, EverySaveKeepsAFileChangedOutsideTheIde) {
     const std::filesystem::path module = mFolder / "Project1" / "Class1.cls";
     vbide::VBE written;
@@ -226,17 +227,36 @@ TEST_F(MainWindowTest, EverySaveKeepsAFileChangedOutsideTheIde) {
     StartUp({.groupFile = mFolder / "Shop.vbg", .addIns = {}});
     std::ofstream(module, std::ios::app) << "' outside\r\n";
     const std::string outside = testing_support::Contents(module);
-    for (const char* edit : {"' IDE 1", "' IDE 2", "' IDE 3"}) {
-        Session().VBE().VBProjects().Item(1)->VBComponents().Item(1)->CodeModule()->InsertLines(1, edit);
+    const std::string unsaved = module.string() + ".unsaved";
+    const struct {
+        const char* edit;
+        const char* typed;  // into the ".unsaved" before the save, or nothing
+        std::string keptIn;
+    } saves[] = {
+        {"' IDE 1", nullptr, unsaved},
+        {"' IDE 2", nullptr, unsaved},
+        {"' IDE 3", "' typed", unsaved + "2"},
+        {"' IDE 4", nullptr, unsaved + "2"},
+    };
+    std::string typedText;
+    for (const auto& save : saves) {
+        if (save.typed) {
+            std::ofstream(unsaved, std::ios::app) << save.typed << "\r\n";
+            typedText = testing_support::Contents(unsaved);
+        }
+        Session().VBE().VBProjects().Item(1)->VBComponents().Item(1)->CodeModule()->InsertLines(1, save.edit);
         ActionNamed(Window().menuBar()->actions().front()->menu(), "&Save Project Group")->trigger();
-        EXPECT_EQ(testing_support::Contents(module), outside) << edit;
-        EXPECT_NE(testing_support::Contents(module.string() + ".unsaved").find(edit), std::string::npos);
+        EXPECT_EQ(testing_support::Contents(module), outside) << save.edit;
+        EXPECT_NE(testing_support::Contents(save.keptIn).find(save.edit), std::string::npos) << save.edit;
+        if (!typedText.empty()) {
+            EXPECT_EQ(testing_support::Contents(unsaved), typedText) << save.edit;
+        }
         EXPECT_EQ(mScript.Prompts().back().prompt,
                   module.string() +
                       " changed after it was read, so it is left as it is; what this save would "
                       "have written is kept in " +
-                      module.string() + ".unsaved.");
-        EXPECT_EQ(Window().windowTitle(), "Shop* - ostrel") << edit;
+                      save.keptIn + ".");
+        EXPECT_EQ(Window().windowTitle(), "Shop* - ostrel") << save.edit;
     }
     mScript.AnswerMsgBox(ui::vbCancel);
     EXPECT_FALSE(Window().close());
