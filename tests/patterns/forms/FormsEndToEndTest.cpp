@@ -39,6 +39,17 @@ namespace {
 using Lines = std::vector<std::string>;
 using testing_support::WideProperties;
 
+// An array's event procedure, handing each index in turn to the procedure of its control.
+Lines ArrayRouting(const std::string& procedure, const Lines& handlers) {
+    Lines lines{"Private Sub " + procedure + "(Index As Integer)",
+                "'Hands the event to the procedure of the control it happened to", "    Select Case Index"};
+    for (std::size_t index = 0; index < handlers.size(); ++index)
+        lines.insert(lines.end(),
+                     {"        Case " + std::to_string(index), "            " + handlers[index]});
+    lines.push_back("    End Select");
+    return lines;
+}
+
 std::filesystem::path SampleRepository() {
     const char* binary = std::getenv("OSTREL_BINARY_DIR");
     return std::filesystem::path(binary ? binary : ".") / "samples" / "vbostrel.mdb";
@@ -249,6 +260,12 @@ TEST_F(FormsEndToEnd, WideFormsKeepWithinWhatVBLoads) {
     const std::string controls =
         "CASE WHEN i % 7 = 4 THEN 'RichTextBox' ELSE CASE i % 5 WHEN 0 THEN 'TextBox' WHEN 1 THEN 'ComboBox' "
         "WHEN 2 THEN 'ListBox' WHEN 3 THEN 'RichTextBox' ELSE 'CheckBox' END END";
+    // Where those make check boxes, each of the array's clicks reaches its own.
+    Lines checkBoxClicks;
+    for (int i = 1; i <= 250; ++i) {
+        if (i % 7 != 4 && i % 5 == 4)
+            checkBoxClicks.push_back("ckbW" + std::to_string(i) + "_Click");
+    }
     const struct {
         const char* what;
         std::string sql;
@@ -283,7 +300,8 @@ TEST_F(FormsEndToEnd, WideFormsKeepWithinWhatVBLoads) {
           {"                txt(1).Text = .SelectedProduct.SupplierCode"},
           {"        Case 0", "            txtLineNo_LostFocus", "        Case 3",
            "            txtQuantity_LostFocus"},
-          {"   txtOrder_OrderID.Text = myOrder.OrderID"}}},
+          {"   txtOrder_OrderID.Text = myOrder.OrderID"},
+          ArrayRouting("ckb_Click", checkBoxClicks)}},
         {"option groups",
          WideProperties(2, 30, "'String'", "'OptionButton'", 8),
          "Product",
