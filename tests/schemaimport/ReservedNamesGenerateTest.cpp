@@ -7,7 +7,6 @@
 #include <map>
 #include <sstream>
 
-#include "platform/vb/Error.h"
 #include "platform/vb/Text.h"
 #include "tests/platform/dao/TestFiles.h"
 #include "tests/schemaimport/ImportGenerate.h"
@@ -113,16 +112,10 @@ TEST(ReservedNames, EveryStatementOfThePersistClassesRuns) {
                "SELECT  [Order], [Level], Name, Description, [Value] FROM [Group] Where [Order] = 1 "
                "And [Level] = 1 And Name = 1 And Description = 1 And [Value] = 1",
                "SELECT * FROM [Group] WHERE [Order]  = 1 ", "DELETE FROM [Group]  WHERE [Order]  = 1 "}));
-    Names failed, statements = StatementsOf(LinesOf(folder.Path() / "out/ReservedData/UserPersist.cls"));
+    Names statements = StatementsOf(LinesOf(folder.Path() / "out/ReservedData/UserPersist.cls"));
     statements.insert(statements.begin(), group.begin(), group.end());
-    for (const std::string& sql : statements) {
-        try {
-            catalog_test::Run("DSN=" + application->DSN(), {sql});
-        } catch (const vb::Error& error) {
-            failed.push_back(sql + ": " + error.Description());
-        }
-    }
-    EXPECT_EQ(failed, Names{});
+    for (const std::string& sql : statements)
+        EXPECT_NO_THROW(catalog_test::Run("DSN=" + application->DSN(), {sql})) << sql;
 }
 
 }  // namespace
