@@ -1,13 +1,12 @@
 // The engine's tokens: the built-in list, where each value comes from, and the substitution of a line.
 
-#include <algorithm>
 #include <array>
 
 #include "core/ObjectAccess.h"
 #include "core/qelApplication.h"
 #include "core/qelConstructor.h"
 #include "core/qelToolProperties.h"
-#include "platform/vb/Text.h"
+#include "sqlnames/SqlNames.h"
 #include "typelib/IBusinessObject.h"
 #include "typelib/IField.h"
 #include "typelib/IMethod.h"
@@ -127,18 +126,6 @@ void qelConstructor::RegisterTokens() {
         mTokens.Add(token);
 }
 
-bool qelConstructor::IsPlainName(std::string_view name) {
-    // Blanks around a name are no part of it.
-    return std::ranges::all_of(vb::Trim(name), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-    });
-}
-
-std::string qelConstructor::SqlName(const std::string& name) {
-    // Inside brackets only "]" is special: SQL reads "]]" as one.
-    return "[" + vb::Replace(name, "]", "]]") + "]";
-}
-
 std::string_view qelConstructor::TokenValue(size_t token) const {
     // Values the model holds are read in place; the others are made in mValue.
     const auto made = [this](std::string value) -> std::string_view {
@@ -146,7 +133,7 @@ std::string_view qelConstructor::TokenValue(size_t token) const {
         return mValue;
     };
     const auto sqlForm = [&](const std::string& name) {
-        return IsPlainName(name) ? std::string_view(name) : made(SqlName(name));
+        return sqlnames::NeedsBrackets(name) ? made(sqlnames::SqlName(name)) : std::string_view(name);
     };
     switch (token) {
         case AppName:

@@ -92,10 +92,6 @@ class qelConstructor : public typelib::IConstructor,
     std::string_view SubstituteTokens(std::string_view line);
     // Code's writing, once the tokens are replaced.
     void Insert(std::string_view text);
-    // Only ASCII letters, digits and "_", blanks around aside: SQL takes such a name as it stands, any other
-    // between brackets.
-    static bool IsPlainName(std::string_view name);
-    static std::string SqlName(const std::string& name);
     std::shared_ptr<typelib::IBusinessObject> CurrentBusObj() const;
     std::shared_ptr<typelib::IBusinessObject> CurrentParentBusObj() const;
     std::shared_ptr<typelib::IBusinessObject> CurrentChildBusObj() const;

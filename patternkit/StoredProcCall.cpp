@@ -8,6 +8,7 @@
 #include "patternkit/PropertySets.h"
 #include "patternkit/SqlServerType.h"
 #include "platform/vb/Literal.h"
+#include "sqlnames/SqlNames.h"
 #include "typelib/IField.h"
 
 namespace patternkit::Common {
@@ -19,8 +20,9 @@ std::string NameOf(const std::shared_ptr<typelib::IProperty>& property) {
     return Required(property).Name();
 }
 
+// The property's column as the sketch's SQL names it.
 std::string FieldOf(const std::shared_ptr<typelib::IProperty>& property) {
-    return Required(Required(property).Field()).Name();
+    return sqlnames::SqlName(Required(Required(property).Field()).Name());
 }
 
 // One line per property, made by `format` from the property and its place in the list (0-based).
@@ -249,7 +251,8 @@ void GenerateStoredProcCall(ProcedureSplitter& splitter, const StoredProcProcedu
     body.Separated(ProcedureParameters(procedure.inputs, procedure.outputs), ",");
     for (const char* line : {"'AS", "'", "'BEGIN TRAN"})
         body.Line(line);
-    AddStatementSketch(body, name, std::string(procedure.tableName), procedure.inputs, procedure.outputs);
+    AddStatementSketch(body, name, sqlnames::SqlName(procedure.tableName), procedure.inputs,
+                       procedure.outputs);
     body.Stay([&] {
         out.Emit(R"(
             |{{Method}}Exit:

@@ -24,7 +24,8 @@ struct StoredProcProcedure {
 
 // Parameters are numbered from 1, the inputs first. Memo and OLE Object values travel as text: an input
 // comes from the parameter Name & "VarString", an output goes into the local "str" & Name & "VarString".
-// The sketch's statement follows the method: "Add", "Read", "Update" or "Delete" (none for others).
+// The sketch's statement follows the method: "Add", "Read", "Update" or "Delete" (none for others); it
+// names the table and its columns as the generated SQL does (sqlnames/SqlNames.h).
 // The procedure goes through `splitter`: its lines that grow with the parameters, code and sketch, go to
 // parts where it would be too large, each part taking the command and the input texts its lines read.
 void GenerateStoredProcCall(ProcedureSplitter& splitter, const StoredProcProcedure& procedure);

@@ -137,7 +137,7 @@ int32_t AdoTypeOfPostgresName(std::string_view typeName) {
         {"json", adLongVarChar},
         {"jsonb", adLongVarChar},
         {"xml", adLongVarChar},
-        {"interval", adVarChar},
+        // interval is none of these: read as text of a type not known, it is reported.
         {"int4", adInteger},
         {"int2", adSmallInt},
         {"int8", adBigInt},

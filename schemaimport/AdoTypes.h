@@ -33,7 +33,8 @@ enum AdoType : int32_t {
     adLongVarBinary = 205,
 };
 
-// The length of text whose type declares none: an interval, a text-like type, a type not known.
+// The length of the text a column becomes where no type of its own holds it: a type not known, read as
+// text; text of any length in a key (KeyColumnTypes.h); an Access date and time a Date cannot hold.
 inline constexpr int32_t kTextLength = 255;
 // The length of a GUID's text: 36 characters, 38 with the braces Access shows.
 inline constexpr int32_t kGuidLength = 36;

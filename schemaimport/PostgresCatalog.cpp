@@ -68,7 +68,7 @@ class PostgresCatalog final : public SnapshotCatalog {
                 CASE WHEN a.attnotnull THEN 1 ELSE 0 END,
                 CASE WHEN t.typtype = 'e' THEN (SELECT max(length(e.enumlabel)) FROM pg_catalog.pg_enum AS e
                                                 WHERE e.enumtypid = t.oid) END,
-                CASE WHEN a.attgenerated <> '' THEN 1 WHEN a.attidentity = 'a' THEN 2 ELSE 0 END
+                CASE WHEN a.attgenerated <> '' THEN 1 WHEN a.attidentity = 'a' THEN 2 ELSE 0 END, t.typlen
             FROM pg_catalog.pg_attribute AS a
             JOIN pg_catalog.pg_class AS c ON c.oid = a.attrelid
             JOIN pg_catalog.pg_namespace AS n ON n.oid = c.relnamespace
@@ -99,9 +99,12 @@ class PostgresCatalog final : public SnapshotCatalog {
             } else if (kind == "e") {
                 type = adVarChar;
                 declared = static_cast<int32_t>(rows.Integer(8).value_or(kTextLength));
-            } else if (type == adVarChar || (type == adEmpty && category == "S")) {
-                type = adVarChar;
-                declared = kTextLength;
+            } else if (type == adEmpty && category == "S") {
+                // Text of a type of its own: of its fixed size (name), else of any length (citext), as text.
+                const int64_t size = rows.Integer(10).value_or(-1);
+                type = size > 0 ? adVarChar : adLongVarChar;
+                if (size > 0)
+                    declared = static_cast<int32_t>(size);
             } else if (type == adEmpty && category == "A") {
                 type = adLongVarChar;
             }

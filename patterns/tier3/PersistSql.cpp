@@ -5,6 +5,7 @@
 #include <string>
 
 #include "patterns/tier3/PersistWriter.h"
+#include "sqlnames/SqlNames.h"
 #include "typelib/IField.h"
 
 namespace tier3 {
@@ -84,7 +85,8 @@ void PersistWriter::WriteSelectString() {
             if (property.Name() == patternkit::Required(property.Field()).Name())
                 Emit(R"vb(|    strSQL = strSQL & ", &PropSQLFieldName" ¶)vb");
             else
-                Emit(R"vb(|    strsql = strSQL & ", &PropSQLFieldName AS &PropName " ¶)vb");
+                Emit(R"vb(|    strsql = strSQL & ", &PropSQLFieldName AS {{Alias}} " ¶)vb",
+                     {{"Alias", sqlnames::SqlName(property.Name())}});
         });
 }
 

@@ -107,8 +107,8 @@ TEST_F(TokenTest, EveryBuiltInTokenHasItsValue) {
     });
 }
 
-// SQL takes a name as it stands only when it is ASCII letters, digits and "_"; any other goes between
-// brackets, where "]" is written twice.
+// SQL takes a name as it stands only when it is ASCII letters, digits and "_" and no reserved word (names
+// merely advised against stay bare); any other goes between brackets, where "]" is written twice.
 TEST_F(TokenTest, SqlNamesAreBracketedUnlessPlain) {
     const std::pair<std::string, std::string> cases[] = {
         // name, as SQL takes it
@@ -122,6 +122,11 @@ TEST_F(TokenTest, SqlNamesAreBracketedUnlessPlain) {
         {"a-b", "[a-b]"},
         {" Lines ", " Lines "},
         {" Order Lines ", "[ Order Lines ]"},
+        {"Group", "[Group]"},
+        {"order", "[order]"},
+        {"LineNo", "[LineNo]"},
+        {"Name", "Name"},
+        {"Description", "Description"},
     };
     for (const auto& [name, sql] : cases) {
         mBusinessObject->Table()->SetName(name);

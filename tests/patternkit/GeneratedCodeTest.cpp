@@ -44,7 +44,7 @@ TEST(QuoteDoubling, WritesItsFunctionWithVB5sOwnFunctions) {
     ExpectMatchesGolden(engine.lines, "DoubleQuotes.txt");
 }
 
-// OrderLine: two keys, a Memo between them, and a String of length 40.
+// OrderLine: two keys, a Memo between them, and a String of length 40 in a column named by an SQL keyword.
 class StoredProcCall : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -54,7 +54,9 @@ class StoredProcCall : public ::testing::Test {
         auto lineNo = mModel.AddProperty(*mOrderLine, "LineNo", "Integer");
         lineNo->field->name = "line_no";
         mModel.AddProperty(*mOrderLine, "Qty", "Integer");
-        mModel.AddProperty(*mOrderLine, "Descr", "String")->length = 40;
+        auto descr = mModel.AddProperty(*mOrderLine, "Descr", "String");
+        descr->length = 40;
+        descr->field->name = "Desc";
         for (const auto& property : mOrderLine->properties->items) {
             if (property->Name() == "OrderID" || property->Name() == "LineNo")
                 std::static_pointer_cast<testing_support::FakeProperty>(property)->isKey = true;

@@ -121,7 +121,7 @@ TEST_F(RealDatabases, TablesOnlyOutsideTheSearchPathAreNamedAsUnreadable) {
 // Every column gets a data type; those of a type not known become String, named in one message at the end
 // that tells of their values cut, one without a type that refers to a key that key's type (text when the key
 // has none, or its table cannot be read). Text without a length, or longer than VB's fixed-length strings,
-// is Memo: so are documents (json, xml).
+// is Memo: so are documents (json, xml) and citext, but in a key.
 TEST_F(RealDatabases, EveryColumnGetsADataType) {
     struct Case {
         Kind kind;
@@ -131,15 +131,20 @@ TEST_F(RealDatabases, EveryColumnGetsADataType) {
     };
     const Case cases[] = {
         {Kind::Postgres,
-         {R"sql(CREATE DOMAIN "Name60" AS VARCHAR(60))sql", R"sql(CREATE DOMAIN "Nick" AS "Name60")sql",
+         {"CREATE EXTENSION citext", R"sql(CREATE DOMAIN "Name60" AS VARCHAR(60))sql",
+          R"sql(CREATE DOMAIN "Nick" AS "Name60")sql",
           R"sql(CREATE TYPE "Mood" AS ENUM ('sad', 'content', 'delighted'))sql",
-          R"sql(CREATE TABLE "Kinds" ("ID" INTEGER PRIMARY KEY, "Dom" "Name60", "DomDom" "Nick", "Mood" "Mood",
+          R"sql(CREATE TABLE "Kinds" ("ID" INTEGER, "Dom" "Name60", "DomDom" "Nick", "Mood" "Mood",
               "Doc" JSONB, "Json" JSON, "Xml" XML, "Tags" INTEGER[], "Span" INTERVAL, "Who" NAME, "Raw" BYTEA, "Free" VARCHAR,
-              "Most" VARCHAR(65526), "Huge" VARCHAR(65527), "Spot" POINT))sql"},
+              "Most" VARCHAR(65526), "Huge" VARCHAR(65527), "Spot" POINT, "Ci" CITEXT, "CiKey" CITEXT,
+              PRIMARY KEY ("ID", "CiKey")))sql"},
          {"ID Long(4)", "Dom String(60)", "DomDom String(60)", "Mood String(9)", "Doc Memo(0)",
-          "Json Memo(0)", "Xml Memo(0)", "Tags Memo(0)", "Span String(255)", "Who String(255)",
-          "Raw OLE Object(0)", "Free Memo(0)", "Most String(65526)", "Huge Memo(0)", "Spot String(255)"},
-         "Kinds.Spot (point): String(255)"},
+          "Json Memo(0)", "Xml Memo(0)", "Tags Memo(0)", "Span String(255)", "Who String(64)",
+          "Raw OLE Object(0)", "Free Memo(0)", "Most String(65526)", "Huge Memo(0)", "Spot String(255)",
+          "Ci Memo(0)", "CiKey String(255)"},
+         "Kinds.Span (interval): String(255)\r\nKinds.Spot (point): String(255)\r\n\r\nThese columns hold "
+         "text of any length in a key and became String(255) properties, whose values may be cut to 255 "
+         "characters:\r\nKinds.CiKey"},
         {Kind::Sqlite,
          {R"sql(CREATE TABLE "Kinds" ("ID" INTEGER PRIMARY KEY, "Loose", "Big" UNSIGNED BIG INT,
               "Fp" FLOATING POINT, "F8" FLOAT8, "Nat" NATIVE CHARACTER(12), "Notes" CLOB, "Free" VARCHAR,
