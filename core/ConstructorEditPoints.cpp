@@ -92,6 +92,8 @@ std::vector<KeptCode> qelConstructor::RestoreEditPoints() {
         regenerated->SetAllLines(std::move(restored.lines));
         scratch->SetAllLines(JoinEditPoints(restored.unrestored));
         DropScratchIfEmpty();
+        if (mScratchComponent)
+            mMonitor.KeptApart(mCurProject->Name(), mScratchComponent->Name(), scratch->CountOfLines());
         kept = std::move(restored.kept);
     });
     return kept;

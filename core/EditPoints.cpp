@@ -30,11 +30,15 @@ std::string MarkerKey(std::string_view line) {
     return vb::FoldCase(TrimBlanks(line));
 }
 
-// Whether the end line says more than its start's name (text typed after the marker): a block with nothing
-// between its markers is still kept for it.
+// Whether text was typed after a marker: the names of its two lines differ, as no generated pair does.
+bool MarkersDiffer(const EditPointBlock& block) {
+    return !vb::TextEquals(EditPointName(block.endLine, kEndEditPoint),
+                           EditPointName(block.startLine, kStartEditPoint));
+}
+
+// Whether the end line says more than its start's name: it stays on its line.
 bool EndSaysMore(const EditPointBlock& block) {
-    const std::string end = EditPointName(block.endLine, kEndEditPoint);
-    return !end.empty() && !vb::TextEquals(end, EditPointName(block.startLine, kStartEditPoint));
+    return !EditPointName(block.endLine, kEndEditPoint).empty() && MarkersDiffer(block);
 }
 
 bool SameEndNames(std::string_view one, std::string_view other) {
@@ -76,7 +80,7 @@ std::vector<EditPointBlock> ExtractEditPoints(const std::vector<std::string>& li
         if (j == lines.size())
             throw broken(i, kStartEditPoint, true);
         block.endLine = lines[j];
-        if (!block.content.empty() || EndSaysMore(block))
+        if (!block.content.empty() || MarkersDiffer(block))
             blocks.push_back(std::move(block));
         i = j;
     }
@@ -108,9 +112,7 @@ RestoredCode RestoreEditPoints(const std::vector<std::string>& regenerated,
     for (size_t b = 0; b < saved.size(); ++b) {
         auto found = markers.find(MarkerKey(saved[b].startLine));
         if (found == markers.end() || found->second.empty()) {
-            // A block of no lines has none to hand back.
-            if (!saved[b].content.empty())
-                result.unrestored.push_back(std::move(saved[b]));
+            result.unrestored.push_back(std::move(saved[b]));
             continue;
         }
         blockAt.emplace(found->second.front(), b);
