@@ -376,53 +376,34 @@ TEST_F(GenerateSafety, MarkerLookAlikesAreCode) {
 TEST_F(GenerateSafety, TypedTextEndsUpOnceAndWhatIsKeptApartIsTold) {
     const fs::path pristine = mFolder / "pristine", out = mFolder / "out", reference = mFolder / "reference";
     const fs::path repository = mFolder / "vbostrel.mdb";
-    const std::string objects = "Customer,OrderLine";
+    const std::string objects = "Customer,OrderLine", constants = "'<<<Start Edit Point: Error Constants";
     ASSERT_EQ(Generate(pristine, false, SampleRepository(), objects), 0) << mErr.str();
-    const auto renamed = [](const std::string& from, const std::string& to) {
-        std::string sql = "UPDATE BusinessObject SET Name = '" + to + "'";
-        for (const char* column : {"L1ClassName", "L2BusObjClass", "L2DisplayClass", "L2ListClass",
+    const auto rename = [&](const std::string& from, const std::string& to) {
+        std::string sql = "UPDATE BusinessObject SET ID = ID";
+        for (const char* column : {"Name", "L1ClassName", "L2BusObjClass", "L2DisplayClass", "L2ListClass",
                                    "L3BusObjClass", "L3ListClass"})
             sql += std::string(", ") + column + " = replace(" + column + ", '" + from + "', '" + to + "')";
-        return sql + " WHERE Name = '" + from + "'";
+        Change(repository, sql + " WHERE Name = '" + from + "'");
     };
     const std::string keptApart =
         "_tmp in OrderEntryBusiness keeps 2 lines: edit points, with their markers, "
         "that the new code does not have. Move what they hold where it belongs.\n";
-    const std::string customer = "Customer", constants = "'<<<Start Edit Point: Error Constants";
     const struct {
         const char* name;
         std::string component, marker, typed;  // `typed` after `marker` in the class: a note, or a line below
-        Lines models;                          // SQL on the repository before each run
+        std::string object, renamed;           // a business object renamed before the first run
+        bool back;                             // and renamed back before a second
         std::string endsIn, says;              // after each run: the class holding `typed`, what is said
     } rows[] = {
-        {"a note after the start marker of an empty edit point",
-         customer,
-         constants,
-         " ' my note",
-         {""},
-         "Customer_tmp",
-         "Customer" + keptApart},
-        {"a note after an end marker, the business object renamed",
-         "OrderLine",
-         "'>>>End Edit Point: Set Order - Error Processing",
-         " ' checked with the sales team",
-         {renamed("Order", "Purchase")},
-         "OrderLine_tmp",
-         "OrderLine" + keptApart},
-        {"a rename by letter case, then back",
-         customer,
-         constants,
-         "\r\n    ' mine",
-         {renamed(customer, "CUSTOMER"), renamed("CUSTOMER", customer)},
-         customer,
-         ""},
-        {"a line between markers: nothing to keep",
-         customer,
-         constants,
-         "\r\n    ' mine",
-         {""},
-         customer,
-         ""},
+        {"a note after the start marker of an empty edit point", "Customer", constants, " ' my note", "", "",
+         false, "Customer_tmp", "Customer" + keptApart},
+        {"a note after an end marker, the business object renamed", "OrderLineList",
+         "'>>>End Edit Point: Set Order - Error Processing", " ' checked with the sales team", "Order",
+         "Purchase", false, "OrderLineList_tmp", "OrderLineList" + keptApart},
+        {"a rename by letter case, then back", "Customer", constants, "\r\n    ' mine", "Customer",
+         "CUSTOMER", true, "Customer", ""},
+        {"a line between markers: nothing to keep", "Customer", constants, "\r\n    ' mine", "", "", false,
+         "Customer", ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -432,11 +413,12 @@ TEST_F(GenerateSafety, TypedTextEndsUpOnceAndWhatIsKeptApartIsTold) {
         fs::copy(pristine, reference, fs::copy_options::recursive);
         fs::copy(SampleRepository(), repository);
         const fs::path file = out / "OrderEntryBusiness" / (row.component + ".cls");
-        std::ofstream(file, std::ios::binary) << TypedAfter(Contents(file), row.marker, row.typed);
+        const std::string text = TypedAfter(Contents(file), row.marker, row.typed);
+        std::ofstream(file, std::ios::binary) << text;
         const std::string typed = row.typed.substr(row.typed.find_first_not_of("\r\n"));
-        for (const std::string& model : row.models) {
-            if (!model.empty())
-                Change(repository, model);
+        for (int run = 1; run <= (row.back ? 2 : 1); ++run) {
+            if (!row.object.empty())
+                run == 1 ? rename(row.object, row.renamed) : rename(row.renamed, row.object);
             ASSERT_EQ(Generate(reference, false, repository, objects), 0) << mErr.str();
             const std::string says = mOut.str() + row.says, warns = mErr.str();
             EXPECT_EQ(Generate(out, false, repository, objects), 0);
