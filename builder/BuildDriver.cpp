@@ -91,6 +91,7 @@ typelib::GenerateResult BuildDriver::Generate(const std::shared_ptr<vbide::VBE>&
             result.components.push_back({row.project, row.component, row.businessObject, row.linesOfCode});
         }
         result.totalLines = engine->Monitor().TotalLines();
+        result.keptApart = engine->Monitor().KeptApartNotes();
     }
     return result;
 }

@@ -29,8 +29,9 @@ int32_t StoppingAnswer(int32_t buttons) {
 
 int32_t UnattendedInteraction::MsgBox(const std::string& prompt, int32_t buttons,
                                       const std::string& /*title*/) {
-    // Past the first question the run only winds down: what it says then is no news.
-    if (prompt != kFinished && !mStopped)
+    // Past the first question the run only winds down: what it says then is no news. The closing message
+    // tells what the run kept apart, which the caller has from the engine.
+    if (!prompt.starts_with(kFinished) && !mStopped)
         mFailures.push_back(prompt);
     const int32_t answer = StoppingAnswer(buttons);
     mStopped = mStopped || answer == ui::vbNo;

@@ -1,8 +1,10 @@
 // The engine's edit-point keeping: the developer's code between edit points is saved from the old
-// component into a scratch component (and its file, in the run's own scratch folder) before the old
-// component goes, and put back into the regenerated component when the pattern has written it. Blocks that
-// find no place stay in the scratch component, which stays in the project.
+// component into a scratch component (and, when it holds text of its own, its file, in the run's own scratch
+// folder) before the old component goes, and put back into the regenerated component when the pattern has
+// written it. Blocks that find no place and hold the developer's text stay in the scratch component, which
+// stays in the project.
 
+#include <algorithm>
 #include <system_error>
 
 #include "core/AddInFolders.h"
@@ -33,8 +35,6 @@ void FailingAs(int32_t number, Body&& body) {
 }  // namespace
 
 void qelConstructor::AddScratchComponent(const vbide::VBComponent& existing) {
-    if (!mScratchFolder)
-        mScratchFolder.emplace();
     auto& components = mCurProject->VBComponents();
     mScratchComponent = components.Add(existing.Type());
     // The name grows by one "1" while the project already has it.
@@ -51,7 +51,6 @@ void qelConstructor::AddScratchComponent(const vbide::VBComponent& existing) {
             }
         }
     }
-    mScratchFile = mScratchFolder->Path() / (name + ".txt");
 }
 
 void qelConstructor::SaveEditPoints(const std::shared_ptr<vbide::VBComponent>& existing) {
@@ -65,8 +64,14 @@ void qelConstructor::SaveEditPoints(const std::shared_ptr<vbide::VBComponent>& e
     try {
         FailingAs(vb::kFileAlreadyOpen, [&] {
             mScratchComponent->CodeModule()->SetAllLines(JoinEditPoints(blocks));
+            // Marker lines alone hold the developer's text only as the regenerated code tells: until then
+            // they are in the old component's file still.
+            if (std::none_of(blocks.begin(), blocks.end(), HoldsTextOfItsOwn))
+                return;
+            if (!mScratchFolder)
+                mScratchFolder.emplace();
             try {
-                mScratchComponent->SaveAs(mScratchFile);
+                mScratchComponent->SaveAs(mScratchFolder->Path() / (mScratchComponent->Name() + ".txt"));
             } catch (const vbide::FileSystemError& failure) {
                 // The run's folder is the run's own: the temporary folder it is in is what to mend.
                 throw UnusableTempFolder(mScratchFolder->Path().parent_path(),
@@ -92,6 +97,8 @@ std::vector<KeptCode> qelConstructor::RestoreEditPoints() {
         regenerated->SetAllLines(std::move(restored.lines));
         scratch->SetAllLines(JoinEditPoints(restored.unrestored));
         DropScratchIfEmpty();
+        if (mScratchComponent)
+            mMonitor.KeptApart(mCurProject->Name(), mScratchComponent->Name(), scratch->CountOfLines());
         kept = std::move(restored.kept);
     });
     return kept;

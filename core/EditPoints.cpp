@@ -1,5 +1,7 @@
 #include "core/EditPoints.h"
 
+#include <algorithm>
+#include <cctype>
 #include <deque>
 #include <optional>
 #include <unordered_map>
@@ -30,11 +32,43 @@ std::string MarkerKey(std::string_view line) {
     return vb::FoldCase(TrimBlanks(line));
 }
 
-// Whether the end line says more than its start's name (text typed after the marker): a block with nothing
-// between its markers is still kept for it.
+// A name as its two markers are compared: letter case and blanks aside, as the generator spaces some names
+// differently at their two ends ("CheckBusinessRules:14", "CheckBusinessRules: 14").
+std::string NameKey(std::string_view line, std::string_view marker) {
+    std::string key = vb::FoldCase(EditPointName(line, marker));
+    std::erase_if(key, [](char c) { return c == ' ' || c == '\t'; });
+    return key;
+}
+
+// Whether the end line names its edit point otherwise than the start: text typed after one of them, or an
+// end line that names nothing, as the generator writes some.
+bool MarkersDiffer(const EditPointBlock& block) {
+    return NameKey(block.endLine, kEndEditPoint) != NameKey(block.startLine, kStartEditPoint);
+}
+
+// Whether the end line says more than its start's name (text typed after it): it stays on its line.
 bool EndSaysMore(const EditPointBlock& block) {
-    const std::string end = EditPointName(block.endLine, kEndEditPoint);
-    return !end.empty() && !vb::TextEquals(end, EditPointName(block.startLine, kStartEditPoint));
+    return !EditPointName(block.endLine, kEndEditPoint).empty() && MarkersDiffer(block);
+}
+
+// Start markers of the regenerated code by their key, in order.
+using MarkerIndex = std::unordered_map<std::string, std::deque<size_t>>;
+
+// Whether the start line `key` is a regenerated start line with text typed after it, where no name goes on
+// ("Property Let -  1" is no start of "Property Let -  12").
+bool StartSaysMore(const std::string& key, const MarkerIndex& markers) {
+    for (size_t at = kStartEditPoint.size() + 1; at < key.size(); ++at) {
+        const unsigned char next = static_cast<unsigned char>(key[at]);
+        if (!std::isalnum(next) && next != '_' && markers.contains(MarkerKey(key.substr(0, at))))
+            return true;
+    }
+    return false;
+}
+
+// Whether a block that finds no marker holds text of the developer's. One as generated holds none: it is
+// left out, as when its property is removed or its business object renamed.
+bool HoldsTypedText(const EditPointBlock& block, const MarkerIndex& markers) {
+    return HoldsTextOfItsOwn(block) || StartSaysMore(MarkerKey(block.startLine), markers);
 }
 
 bool SameEndNames(std::string_view one, std::string_view other) {
@@ -42,6 +76,10 @@ bool SameEndNames(std::string_view one, std::string_view other) {
 }
 
 }  // namespace
+
+bool HoldsTextOfItsOwn(const EditPointBlock& block) {
+    return !block.content.empty() || EndSaysMore(block);
+}
 
 bool IsStartMarker(std::string_view line) {
     return BeginsWith(line, kStartEditPoint);
@@ -76,7 +114,7 @@ std::vector<EditPointBlock> ExtractEditPoints(const std::vector<std::string>& li
         if (j == lines.size())
             throw broken(i, kStartEditPoint, true);
         block.endLine = lines[j];
-        if (!block.content.empty() || EndSaysMore(block))
+        if (!block.content.empty() || MarkersDiffer(block))
             blocks.push_back(std::move(block));
         i = j;
     }
@@ -95,8 +133,7 @@ std::vector<std::string> JoinEditPoints(const std::vector<EditPointBlock>& block
 
 RestoredCode RestoreEditPoints(const std::vector<std::string>& regenerated,
                                std::vector<EditPointBlock> saved) {
-    // Start markers of the regenerated code by their key, in order.
-    std::unordered_map<std::string, std::deque<size_t>> markers;
+    MarkerIndex markers;
     for (size_t i = 0; i < regenerated.size(); ++i) {
         if (IsStartMarker(regenerated[i]))
             markers[MarkerKey(regenerated[i])].push_back(i);
@@ -108,8 +145,7 @@ RestoredCode RestoreEditPoints(const std::vector<std::string>& regenerated,
     for (size_t b = 0; b < saved.size(); ++b) {
         auto found = markers.find(MarkerKey(saved[b].startLine));
         if (found == markers.end() || found->second.empty()) {
-            // A block of no lines has none to hand back.
-            if (!saved[b].content.empty())
+            if (HoldsTypedText(saved[b], markers))
                 result.unrestored.push_back(std::move(saved[b]));
             continue;
         }

@@ -8,9 +8,11 @@
 //
 // A saved block goes back into the regenerated start line that equals its own start line (trimmed,
 // letter case ignored, whole line); the n-th saved block of a name goes into the n-th marker of that
-// name, and no marker takes two blocks. A block that finds no marker is handed back, so that no line of
-// the developer's is lost. An end line that says more than its start's name (text typed after the marker)
-// stays as it was, unless the regenerated end line says the same.
+// name, and no marker takes two blocks. A block that finds no marker is handed back, its marker lines with
+// it, so that no line of the developer's is lost, nor text typed after a marker; one as generated, with
+// nothing between its markers, is dropped (its property removed, its business object renamed). An end line
+// that says more than its start's name (text typed after the marker) stays as it was, unless the regenerated
+// end line says the same.
 
 #include <cstdint>
 #include <stdexcept>
@@ -28,10 +30,15 @@ bool IsEndMarker(std::string_view line);
 
 struct EditPointBlock {
     std::string startLine;
-    // Empty only when the end line says more than its start's name: the block is kept for that line.
+    // Empty only when its marker lines name it otherwise (text typed after one of them, or an end line that
+    // names nothing): whether it holds the developer's text is known against the regenerated code.
     std::vector<std::string> content;
     std::string endLine;
 };
+
+// Whether the block holds text of the developer's whatever the new code: lines, or text after its end
+// marker beyond its start's name.
+bool HoldsTextOfItsOwn(const EditPointBlock& block);
 
 // Old code whose markers do not pair up: a start marker without its end marker (the end deleted, or
 // another start before it), or an end marker without its start. Saving such code would swallow generated
@@ -47,8 +54,9 @@ class BrokenEditPoint : public std::runtime_error {
     std::string mEditPoint;
 };
 
-// The blocks of `lines` that hold something (lines, or text after the end marker beyond its start's name), in
-// order. Lines outside blocks are skipped. Raises BrokenEditPoint at the first marker that has no partner.
+// The blocks of `lines` that may hold something (lines, or marker lines whose names differ, letter case and
+// blanks aside), in order; a block whose markers name it alike, with nothing between them, is left out. Lines
+// outside blocks are skipped. Raises BrokenEditPoint at the first marker that has no partner.
 std::vector<EditPointBlock> ExtractEditPoints(const std::vector<std::string>& lines);
 
 // The lines of saved blocks one after another, as the scratch component holds them.
@@ -69,7 +77,9 @@ struct RestoredCode {
 
 // Puts `saved` into `regenerated`: the generated lines between a matched start marker and the next end
 // marker make way for the saved content, and a saved end line that says more than its start's name takes the
-// place of that end marker, unless they say the same. A block without lines leaves the generated lines. A
+// place of that end marker, unless they say the same. A block without lines leaves the generated lines; one
+// that finds no marker is handed back in `unrestored` when it holds text of its own, or when its start line
+// is a regenerated one with text typed after it. A
 // start marker with no end marker before the next start marker keeps its generated lines, and the saved
 // content goes directly below it.
 RestoredCode RestoreEditPoints(const std::vector<std::string>& regenerated,

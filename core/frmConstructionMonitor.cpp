@@ -57,8 +57,18 @@ void frmConstructionMonitor::EndConstruction(const std::string& /*vbComponent*/,
     Changed();
 }
 
+void frmConstructionMonitor::KeptApart(const std::string& project, const std::string& component,
+                                       int32_t lines) {
+    mKeptApart.push_back(component + " in " + project + " keeps " + std::to_string(lines) +
+                         " lines: edit points, with their markers, that the new code does not have. Move "
+                         "what they hold where it belongs.");
+}
+
 void frmConstructionMonitor::Finished() {
-    ui::MsgBox("Generation finished!");
+    std::string message = "Generation finished!";
+    for (size_t i = 0; i < mKeptApart.size(); ++i)
+        message += (i == 0 ? "\n\n" : "\n") + mKeptApart[i];
+    ui::MsgBox(message);
     Show();
     ui::CurrentInteraction().Beep();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The progress window of a build run: one row per component written, and the run's total of lines.
-// The rows and the window go when it closes; the total stays for the engine's lifetime.
+// The rows and the window go when it closes; the total, and what the run kept apart, stay for the engine's
+// lifetime.
 
 #include <cstdint>
 #include <functional>
@@ -32,6 +33,9 @@ class frmConstructionMonitor : public ui::ModelessWindow {
     void BeginConstruction(const std::string& application, const std::string& busObject,
                            const std::string& vbComponent, const std::string& vbProject);
     void EndConstruction(const std::string& vbComponent, int32_t linesOfCode);
+    // Code between edit points that the new code does not have, kept in the scratch component `component`.
+    void KeptApart(const std::string& project, const std::string& component, int32_t lines);
+    // Says "Generation finished!", and where the run kept code apart, one line for each such component.
     void Finished();
     void Shutdown();
     void cmdOK_Click() { Shutdown(); }
@@ -41,6 +45,8 @@ class frmConstructionMonitor : public ui::ModelessWindow {
     const std::vector<Row>& Rows() const { return mRows; }
     const std::string& TotalLinesOfCodeText() const { return mTotalText; }
     int32_t TotalLines() const { return mTotalLines; }
+    // One line for each component that keeps code apart, saying where and how many lines.
+    const std::vector<std::string>& KeptApartNotes() const { return mKeptApart; }
 
     std::string WindowName() const override { return "frmConstructionMonitor"; }
     void ShowWidget() override;
@@ -59,6 +65,7 @@ class frmConstructionMonitor : public ui::ModelessWindow {
 
     std::string mApplication, mBusinessObject, mComponent, mProject;
     int32_t mTotalLines = 0;
+    std::vector<std::string> mKeptApart;
 
     std::unique_ptr<ui::ModelessView> mView;
 };

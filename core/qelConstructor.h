@@ -145,7 +145,6 @@ class qelConstructor : public typelib::IConstructor,
     mutable std::string mValue;                   // a token value made rather than read from the model
     std::optional<ScratchFolder> mScratchFolder;  // made at the first save, removed with the engine
     std::shared_ptr<vbide::VBComponent> mScratchComponent;
-    std::filesystem::path mScratchFile;
     vbide::ComponentFileCache mFormTemplates;  // every form of a pattern starts from the same template
 };
 

@@ -116,6 +116,8 @@ int RunGenerateCommand(const GenerateCommand& command, std::ostream& out, std::o
         PrintWarnings(vbide::SaveProjectGroup(*vbe, groupFile), err);
         PrintWarnings(result.warnings, err);
         PrintTable(result, out);
+        for (const std::string& note : result.keptApart)
+            out << note << '\n';
         return 0;
     } catch (const vb::Error& error) {
         err << "ostrel generate: " << error.Description() << " (error " << error.Number()

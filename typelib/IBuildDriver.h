@@ -36,6 +36,8 @@ struct GenerateResult {
     std::vector<GeneratedComponent> components;  // as the construction monitor lists them
     int32_t totalLines = 0;
     std::vector<std::string> warnings;  // the generation warnings, accepted
+    // One line for each <component>_tmp that keeps code between edit points the new code does not have.
+    std::vector<std::string> keptApart;
 };
 
 class IBuildDriver : public vb::Object {

@@ -13,6 +13,7 @@
 #include "platform/ide/ComponentFiles.h"
 #include "platform/ide/FileBatch.h"
 #include "platform/ide/FileSystemError.h"
+#include "platform/ide/FolderNames.h"
 #include "platform/ide/IdeErrors.h"
 #include "platform/ide/TextFile.h"
 #include "platform/vb/Error.h"
@@ -95,27 +96,51 @@ void CreateFolder(const std::filesystem::path& folder) {
 
 // Where a group's files go: the group file, then per project its folder, its project file and one file
 // per component named after it (made when needed: a large application has thousands).
+struct ComponentLayout {
+    std::shared_ptr<VBComponent> component;
+    std::filesystem::path file;
+};
+
 struct ProjectLayout {
     std::shared_ptr<VBProject> project;
     std::filesystem::path folder;
     std::filesystem::path file;
+    std::vector<ComponentLayout> components;
 };
 
 std::string ComponentFileName(const VBComponent& component) {
     return component.Name() + std::string(FileExtensionOf(component.Type()));
 }
 
-std::filesystem::path ComponentFile(const ProjectLayout& project, const VBComponent& component) {
-    return PathInside(project.folder, ComponentFileName(component));
+// The file `name` in `folder` is saved to. VB's own system takes names that differ only in letter case for
+// one file: a file so named is that file, the group's own first, so that a component renamed only in letter
+// case is written into its file and leaves no stale copy beside it. One the group does not list is refused
+// as any other.
+std::filesystem::path SavedFile(const VBE& vbe, FileKeys& keys, const FolderNames& names,
+                                const std::filesystem::path& folder, const std::string& name) {
+    const std::filesystem::path exact = PathInside(folder, name);
+    std::filesystem::path found;
+    for (const FolderNames::Entry& entry : names.Spellings(name)) {
+        if (vbe.ListsFile(keys.Of(entry.path, entry.link)))
+            return entry.path;
+        if (found.empty() || entry.path == exact)
+            found = entry.path;
+    }
+    return found.empty() ? exact : found;
 }
 
-std::vector<ProjectLayout> LayOut(const VBE& vbe, const std::filesystem::path& folder) {
+std::vector<ProjectLayout> LayOut(const VBE& vbe, FileKeys& keys, const std::filesystem::path& folder) {
     std::vector<ProjectLayout> layout;
     for (const auto& project : vbe.VBProjects()) {
         ProjectLayout& entry = layout.emplace_back();
         entry.project = project;
         entry.folder = PathInside(folder, project->Name());
         entry.file = PathInside(entry.folder, project->Name() + ".vbp");
+        const FolderNames names(entry.folder);
+        for (const auto& component : project->VBComponents()) {
+            entry.components.push_back(
+                {component, SavedFile(vbe, keys, names, entry.folder, ComponentFileName(*component))});
+        }
     }
     return layout;
 }
@@ -157,15 +182,16 @@ void RequireSavable(const VBE& vbe, FileKeys& keys, const std::filesystem::path&
     }
 }
 
-void WriteProjectFile(TextWriter& out, const VBProject& project) {
+void WriteProjectFile(TextWriter& out, const ProjectLayout& layout) {
+    const VBProject& project = *layout.project;
     out.Line("Type=" + std::string(TypeName(project.Type())));
     for (const Reference& reference : project.References())
         out.Line("Reference=" + reference.Text());
     for (const ObjectLibrary& library : LibrariesOf(project)) {
         out.Line("Object=" + library.typeLibrary + "; " + library.fileName);
     }
-    for (const auto& component : project.VBComponents()) {
-        const std::string fileName = ComponentFileName(*component);
+    for (const auto& [component, file] : layout.components) {
+        const std::string fileName = file.filename().string();
         const std::string key(KeyOf(component->Type()));
         out.Line(component->Type() == vbext_ct_VBForm ? key + "=" + fileName
                                                       : key + "=" + component->Name() + "; " + fileName);
@@ -294,14 +320,13 @@ std::vector<int32_t> AddGroupFiles(FileBatch& batch, const VBE& vbe, FileKeys& k
     std::vector<int32_t> linesBeforeCode;
     for (const ProjectLayout& project : layout) {
         CreateFolder(project.folder);
-        for (const auto& component : project.project->VBComponents()) {
-            const std::filesystem::path file = ComponentFile(project, *component);
+        for (const auto& [component, file] : project.components) {
             batch.Add(file, asRead(file), [&](TextWriter& out) {
                 linesBeforeCode.push_back(WriteComponentText(*component, out));
             });
         }
         batch.Add(project.file, asRead(project.file),
-                  [&](TextWriter& out) { WriteProjectFile(out, *project.project); });
+                  [&](TextWriter& out) { WriteProjectFile(out, project); });
     }
     const std::shared_ptr<VBProject> start = vbe.VBProjects().StartProject();
     batch.Add(groupFile, asRead(groupFile), [&](TextWriter& out) {
@@ -365,14 +390,14 @@ std::filesystem::path PathInside(const std::filesystem::path& folder, const std:
 std::vector<std::string> SaveProjectGroup(VBE& vbe, const std::filesystem::path& groupFile) {
     const std::filesystem::path folder =
         groupFile.parent_path().empty() ? std::filesystem::path(".") : groupFile.parent_path();
-    const std::vector<ProjectLayout> layout = LayOut(vbe, folder);
-
     FileKeys keys;
+    const std::vector<ProjectLayout> layout = LayOut(vbe, keys, folder);
+
     RequireSavable(vbe, keys, groupFile);
     for (const ProjectLayout& project : layout) {
         RequireSavable(vbe, keys, project.file);
-        for (const auto& component : project.project->VBComponents())
-            RequireSavable(vbe, keys, ComponentFile(project, *component));
+        for (const ComponentLayout& component : project.components)
+            RequireSavable(vbe, keys, component.file);
     }
 
     CreateFolder(folder);
@@ -389,8 +414,8 @@ std::vector<std::string> SaveProjectGroup(VBE& vbe, const std::filesystem::path&
 
     auto lines = linesBeforeCode.begin();
     for (const ProjectLayout& project : layout) {
-        for (const auto& component : project.project->VBComponents())
-            component->SetFileName(ComponentFile(project, *component), *lines++);
+        for (const auto& [component, file] : project.components)
+            component->SetFileName(file, *lines++);
         project.project->SetFileName(project.file);
     }
     // A file kept as the developer changed it stays as it was read: every later save keeps it too.

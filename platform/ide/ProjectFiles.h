@@ -16,7 +16,8 @@ namespace vbide {
 std::filesystem::path PathInside(const std::filesystem::path& folder, const std::string& name);
 
 // Lays the group out as <folder>/<group>.vbg with one folder <folder>/<project> per project, holding
-// <project>.vbp and one file per component named after it. A file on disk that the open group does not
+// <project>.vbp and one file per component named after it; a file there named so but for letter case is
+// that file, as on VB's own system (the group's own first). A file on disk that the open group does not
 // list is never written over: 58 naming it, before anything is written; nor is a read-only file: 70. The
 // files are saved as one (FileBatch): a failure leaves the old files. Saved projects and components take
 // their new file names. Returns what the FileBatch's recovery of a stopped save kept (its Kept()).

@@ -149,6 +149,12 @@ TEST_F(EditPointTest, EachBlockGoesBackIntoItsOwnMarkerAndTheRestStaysInTheScrat
     EXPECT_EQ(CodeOf("Order"), kRestored);
     EXPECT_EQ(ComponentNames(*Project("Sales")), (Lines{"Order_tmp", "Order"}));
     EXPECT_EQ(UserTempFiles(), Lines{"Order_tmp.txt"});
+    // The run's closing message names what it kept apart, once.
+    mEngine->GenerationComplete();
+    EXPECT_EQ(
+        mScript.Prompts().back().prompt,
+        "Generation finished!\n\nOrder_tmp in Sales keeps 3 lines: edit points, with their markers, that "
+        "the new code does not have. Move what they hold where it belongs.");
 
     // The run's scratch files go with the engine; the unrestored code stays in the project.
     mEngine.reset();

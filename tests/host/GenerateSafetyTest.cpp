@@ -53,12 +53,16 @@ void RemoveLinesHolding(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << kept;
 }
 
+// A class's text with `typed` written after `marker`, at the end of its line.
+std::string TypedAfter(std::string text, const std::string& marker, const std::string& typed) {
+    text.insert(text.find(marker + "\r\n") + marker.size(), typed);
+    return text;
+}
+
 // A class's text with `line` added in its edit point `editPoint`, as a developer adds it.
 std::string WithLineInEditPoint(std::string text, const std::string& line,
                                 const std::string& editPoint = "Error Constants") {
-    const std::string marker = "'<<<Start Edit Point: " + editPoint + "\r\n";
-    text.insert(text.find(marker) + marker.size(), line + "\r\n");
-    return text;
+    return TypedAfter(std::move(text), "'<<<Start Edit Point: " + editPoint, "\r\n" + line);
 }
 
 // The developer adds `line` to the class in `file` and saves it.
@@ -159,22 +163,24 @@ class GenerateSafety : public ::testing::Test {
         return fs::path(OSTREL_BINARY_DIR_AT_BUILD) / "samples" / "vbostrel.mdb";
     }
     static Lines Arguments(const fs::path& out, bool discard = false,
-                           const fs::path& repository = SampleRepository()) {
+                           const fs::path& repository = SampleRepository(),
+                           const std::string& objects = "Product") {
         Lines arguments = {"--repository", repository.string(), "--app",     "OrderEntry",
-                           "--out",        out.string(),        "--objects", "Product"};
+                           "--out",        out.string(),        "--objects", objects};
         if (discard)
             arguments.push_back("--discard-edits");
         return arguments;
     }
 
-    // One run in this process.
-    int Generate(const fs::path& out, bool discard = false, const fs::path& repository = SampleRepository()) {
+    // One run in this process; what it prints in mOut and mErr.
+    int Generate(const fs::path& out, bool discard = false, const fs::path& repository = SampleRepository(),
+                 const std::string& objects = "Product") {
         std::string error;
-        const auto command = host::ParseGenerateCommand(Arguments(out, discard, repository), error);
+        const auto command = host::ParseGenerateCommand(Arguments(out, discard, repository, objects), error);
         EXPECT_TRUE(command) << error;
-        std::ostringstream ignored;
+        mOut.str("");
         mErr.str("");
-        return host::RunGenerateCommand(*command, ignored, mErr);
+        return host::RunGenerateCommand(*command, mOut, mErr);
     }
 
     // One run of the program; its process id. The sanitizers keep no freed memory and no allocation
@@ -310,7 +316,7 @@ class GenerateSafety : public ::testing::Test {
 
     fs::path mFolder;
     std::string mPreviousTmpDir;
-    std::ostringstream mErr;
+    std::ostringstream mOut, mErr;
 };
 
 TEST_F(GenerateSafety, FilesTheGroupDoesNotListAreNeverWrittenOver) {
@@ -363,6 +369,70 @@ TEST_F(GenerateSafety, MarkerLookAlikesAreCode) {
     ASSERT_EQ(Generate(out), 0) << mErr.str();
     ExpectEachOnce(out, mine);
     EXPECT_EQ(ScratchFiles(), Lines{});
+}
+
+// Text typed on a marker line, or between markers, is in one file after each run, and a run that keeps it
+// apart in a <component>_tmp says so, beyond what the same run over the untouched group says.
+TEST_F(GenerateSafety, TypedTextEndsUpOnceAndWhatIsKeptApartIsTold) {
+    const fs::path pristine = mFolder / "pristine", out = mFolder / "out", reference = mFolder / "reference";
+    const fs::path repository = mFolder / "vbostrel.mdb";
+    const std::string objects = "Customer,OrderLine", constants = "'<<<Start Edit Point: Error Constants";
+    ASSERT_EQ(Generate(pristine, false, SampleRepository(), objects), 0) << mErr.str();
+    const auto rename = [&](const std::string& from, const std::string& to) {
+        std::string sql = "UPDATE BusinessObject SET ID = ID";
+        for (const char* column : {"Name", "L1ClassName", "L2BusObjClass", "L2DisplayClass", "L2ListClass",
+                                   "L3BusObjClass", "L3ListClass"})
+            sql += std::string(", ") + column + " = replace(" + column + ", '" + from + "', '" + to + "')";
+        Change(repository, sql + " WHERE Name = '" + from + "'");
+    };
+    const std::string keptApart =
+        "_tmp in OrderEntryBusiness keeps 2 lines: edit points, with their markers, "
+        "that the new code does not have. Move what they hold where it belongs.\n";
+    const struct {
+        const char* name;
+        std::string component, marker, typed;  // `typed` after `marker` in the class: a note, or a line below
+        std::string object, renamed;           // a business object renamed before the first run
+        bool back;                             // and renamed back before a second
+        std::string endsIn, says;              // after each run: the class holding `typed`, what is said
+    } rows[] = {
+        {"a note after the start marker of an empty edit point", "Customer", constants, " ' my note", "", "",
+         false, "Customer_tmp", "Customer" + keptApart},
+        {"a note after an end marker, the business object renamed", "OrderLineList",
+         "'>>>End Edit Point: Set Order - Error Processing", " ' checked with the sales team", "Order",
+         "Purchase", false, "OrderLineList_tmp", "OrderLineList" + keptApart},
+        {"a rename by letter case, then back", "Customer", constants, "\r\n    ' mine", "Customer",
+         "CUSTOMER", true, "Customer", ""},
+        {"a line between markers: nothing to keep", "Customer", constants, "\r\n    ' mine", "", "", false,
+         "Customer", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const fs::path& copy : {out, reference, repository})
+            fs::remove_all(copy);
+        fs::copy(pristine, out, fs::copy_options::recursive);
+        fs::copy(pristine, reference, fs::copy_options::recursive);
+        fs::copy(SampleRepository(), repository);
+        const fs::path file = out / "OrderEntryBusiness" / (row.component + ".cls");
+        const std::string text = TypedAfter(Contents(file), row.marker, row.typed);
+        std::ofstream(file, std::ios::binary) << text;
+        const std::string typed = row.typed.substr(row.typed.find_first_not_of("\r\n"));
+        for (int run = 1; run <= (row.back ? 2 : 1); ++run) {
+            if (!row.object.empty())
+                run == 1 ? rename(row.object, row.renamed) : rename(row.renamed, row.object);
+            ASSERT_EQ(Generate(reference, false, repository, objects), 0) << mErr.str();
+            const std::string says = mOut.str() + row.says, warns = mErr.str();
+            EXPECT_EQ(Generate(out, false, repository, objects), 0);
+            EXPECT_EQ(mOut.str(), says);
+            EXPECT_EQ(mErr.str(), warns);
+            std::map<std::string, size_t> holding;
+            for (const auto& [path, text] : TreeOf(out)) {
+                for (size_t at = text.find(typed); at != std::string::npos; at = text.find(typed, at + 1))
+                    ++holding[path];
+            }
+            EXPECT_EQ(holding,
+                      (std::map<std::string, size_t>{{"OrderEntryBusiness/" + row.endsIn + ".cls", 1}}));
+        }
+    }
 }
 
 TEST_F(GenerateSafety, TwoRunsAtOnceEachSucceedAndLeaveNoScratchFile) {

@@ -436,6 +436,7 @@ TEST_F(ProjectFilesTest, ASaveNeverWritesOverAFileTheGroupDoesNotList) {
         {"a group file", "App.vbg"},
         {"a project file", "AppLogic/AppLogic.vbp"},
         {"a class", "AppLogic/Customer.cls"},
+        {"a class named so but for letter case", "AppLogic/CUSTOMER.cls"},
         {"a folder where a form goes", "AppUI/frmCustomerList.frm"},
     };
     for (const auto& c : cases) {
