@@ -13,13 +13,9 @@ void TellError(const vb::Error& error) {
     ui::MsgBox(error.Description(), ui::vbOKOnly | ui::vbCritical, kHostTitle);
 }
 
-void TellKept(const std::vector<std::string>& kept) {
-    if (kept.empty())
-        return;
-    std::string text;
-    for (const std::string& message : kept)
-        text += (text.empty() ? "" : "\n\n") + message;
-    ui::MsgBox(text, ui::vbOKOnly | ui::vbExclamation, kHostTitle);
+void TellKept(const std::vector<vbide::KeptFile>& kept) {
+    for (const vbide::KeptFilesMessage& message : vbide::KeptFilesMessages(kept))
+        ui::MsgBoxListing(message.explanation, message.files, ui::vbOKOnly | ui::vbExclamation, kHostTitle);
 }
 
 }  // namespace
@@ -64,10 +60,10 @@ bool ProjectGroupDocument::SaveTo(const std::filesystem::path& file) {
     return TransferGroup(vbide::SaveProjectGroup, file);
 }
 
-bool ProjectGroupDocument::TransferGroup(std::vector<std::string> (*transfer)(vbide::VBE&,
-                                                                              const std::filesystem::path&),
-                                         const std::filesystem::path& file) {
-    std::vector<std::string> kept;
+bool ProjectGroupDocument::TransferGroup(
+    std::vector<vbide::KeptFile> (*transfer)(vbide::VBE&, const std::filesystem::path&),
+    const std::filesystem::path& file) {
+    std::vector<vbide::KeptFile> kept;
     try {
         kept = transfer(*mVBE, file);
     } catch (const vb::Error& error) {

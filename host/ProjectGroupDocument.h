@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ide/KeptFiles.h"
 #include "platform/ide/VBE.h"
 
 namespace host {
@@ -50,9 +51,9 @@ class ProjectGroupDocument {
   private:
     bool OfferToSave();
     bool SaveTo(const std::filesystem::path& file);
-    // Opens or saves the group through `transfer`; on success `file` becomes the group file. What the
-    // recovery of a stopped save kept beside its files is told in one box.
-    bool TransferGroup(std::vector<std::string> (*transfer)(vbide::VBE&, const std::filesystem::path&),
+    // Opens or saves the group through `transfer`; on success `file` becomes the group file. The files it
+    // left as changed outside are told in a box that lists them.
+    bool TransferGroup(std::vector<vbide::KeptFile> (*transfer)(vbide::VBE&, const std::filesystem::path&),
                        const std::filesystem::path& file);
     void MarkSaved() { mSavedRevision = mVBE->Revision(); }
 
