@@ -95,6 +95,7 @@ TEST(MessageBoxes, FitSmallScreens) {
             EXPECT_EQ(CutLines(box).size(), 0U);
             const auto* list = box.findChild<QPlainTextEdit*>("ListedLines");
             EXPECT_EQ(list ? list->toPlainText().count(".unsaved") : 0, c.listed);
+            EXPECT_EQ(box.minimumSize() != box.maximumSize(), c.listed > 0);  // a list can be made larger
             testing_support::Press(box, QDialogButtonBox::Ok);
         });
     }

@@ -231,11 +231,12 @@ TEST_F(MainWindowTest, EverySaveKeepsAFileChangedOutsideTheIde) {
         ActionNamed(Window().menuBar()->actions().front()->menu(), "&Save Project Group")->trigger();
         EXPECT_EQ(testing_support::Contents(module), outside) << edit;
         EXPECT_NE(testing_support::Contents(module.string() + ".unsaved").find(edit), std::string::npos);
-        EXPECT_EQ(mScript.Prompts().back().prompt,
-                  module.string() +
-                      " changed after it was read, so it is left as it is; what this save would "
-                      "have written is kept in " +
-                      module.string() + ".unsaved.");
+        EXPECT_EQ(
+            mScript.Prompts().back().prompt,
+            "This file changed after it was read, so it is left as it is. What this save would have "
+            "written is in the .unsaved file beside it, named after it below. Compare each file with its "
+            ".unsaved file and take what you need, then delete the .unsaved file.\n\n" +
+                module.string() + "  ->  Class1.cls.unsaved");
         EXPECT_EQ(Window().windowTitle(), "Shop* - ostrel") << edit;
     }
     mScript.AnswerMsgBox(ui::vbCancel);
