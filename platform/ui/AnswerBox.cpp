@@ -5,9 +5,9 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +21,7 @@ namespace {
 constexpr int kFewestListedLines = 3;
 
 // The width and height `list` needs to show `lines` whole, its cursor after them and a scroll bar beside.
-QSize ListedSize(const QPlainTextEdit& list, const QStringList& lines) {
+QSize ListedSize(const QTextEdit& list, const QStringList& lines) {
     const QFontMetricsF metrics(list.font());
     int widest = 0;
     for (const QString& line : lines)
@@ -90,10 +90,11 @@ void AnswerBox::ShowListed() {
     int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
     grid->getItemPosition(grid->indexOf(text), &row, &column, &rowSpan, &columnSpan);
     const int textColumn = grid->cellRect(row, column).width();
-    auto* list = new QPlainTextEdit(mListed.join('\n'));
+    auto* list = new QTextEdit;
+    list->setPlainText(mListed.join('\n'));
     list->setObjectName("ListedLines");
     list->setReadOnly(true);
-    list->setLineWrapMode(QPlainTextEdit::NoWrap);
+    list->setLineWrapMode(QTextEdit::NoWrap);
     grid->addWidget(list, row + 1, column, 1, columnSpan);
     grid->setRowStretch(row + 1, 1);
     list->show();  // shown with the box, which is showing already

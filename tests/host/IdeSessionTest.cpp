@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include <cstdlib>
 #include <fstream>
@@ -37,7 +37,7 @@ class IdeSessionTest : public HostTestFixture {
             auto* box = qobject_cast<QMessageBox*>(&dialog);
             ASSERT_NE(box, nullptr);
             // A list under the text shows what follows it.
-            const auto* list = box->findChild<QPlainTextEdit*>("ListedLines");
+            const auto* list = box->findChild<QTextEdit*>("ListedLines");
             EXPECT_EQ(box->text().toStdString() + (list ? "\n\n" + list->toPlainText().toStdString() : ""),
                       text);
             EXPECT_EQ(box->icon(), icon);

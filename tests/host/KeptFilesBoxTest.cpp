@@ -7,10 +7,10 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextEdit>
 
 #include <fstream>
 #include <functional>
@@ -27,7 +27,7 @@ namespace {
 // a line of a scrolling text wider than the area beside the scroll bar.
 std::vector<std::string> CutLines(const QDialog& box) {
     std::vector<std::string> cut;
-    if (const auto* list = box.findChild<QPlainTextEdit*>("ListedLines")) {
+    if (const auto* list = box.findChild<QTextEdit*>("ListedLines")) {
         const int room = list->viewport()->width() + list->horizontalScrollBar()->maximum() -
                          static_cast<int>(list->document()->documentMargin());
         for (const QString& line : list->toPlainText().split('\n')) {
@@ -93,7 +93,7 @@ TEST(MessageBoxes, FitSmallScreens) {
             EXPECT_TRUE(screen.contains(QRect(ok->mapToGlobal(QPoint()), ok->size())));
             EXPECT_TRUE(FirstSentenceInView(box));
             EXPECT_EQ(CutLines(box).size(), 0U);
-            const auto* list = box.findChild<QPlainTextEdit*>("ListedLines");
+            const auto* list = box.findChild<QTextEdit*>("ListedLines");
             EXPECT_EQ(list ? list->toPlainText().count(".unsaved") : 0, c.listed);
             EXPECT_EQ(box.minimumSize() != box.maximumSize(), c.listed > 0);  // a list can be made larger
             testing_support::Press(box, QDialogButtonBox::Ok);
