@@ -2,6 +2,7 @@
 
 #include "host/AddInHost.h"
 #include "host/FileNameDialog.h"
+#include "platform/ide/CodeModule.h"
 #include "platform/ide/ProjectFiles.h"
 #include "platform/ui/Interaction.h"
 #include "platform/vb/Error.h"
@@ -20,8 +21,41 @@ void TellKept(const std::vector<vbide::KeptFile>& kept) {
 
 }  // namespace
 
-ProjectGroupDocument::ProjectGroupDocument(std::shared_ptr<vbide::VBE> vbe)
-    : mVBE(std::move(vbe)), mSavedRevision(mVBE->Revision()) {}
+ProjectGroupDocument::ProjectGroupDocument(std::shared_ptr<vbide::VBE> vbe) : mVBE(std::move(vbe)) {
+    MarkSaved();
+}
+
+bool ProjectGroupDocument::IsDirty() const {
+    if (mVBE->HoldsTextKeptBeside())
+        return true;
+    if (mVBE->Revision() == mSavedRevision)
+        return false;
+    return mVBE->OtherThanCodeRevision() != mSavedOtherThanCode || !CodeAsSaved();
+}
+
+void ProjectGroupDocument::MarkSaved() {
+    mSavedRevision = mVBE->Revision();
+    mSavedOtherThanCode = mVBE->OtherThanCodeRevision();
+    mSavedCode.clear();
+    for (const auto& project : mVBE->VBProjects()) {
+        for (const auto& component : project->VBComponents())
+            mSavedCode.emplace_back(component->CodeModule(), component->CodeModule()->AllLines());
+    }
+}
+
+bool ProjectGroupDocument::CodeAsSaved() const {
+    // Components and projects came or went only with a change that was not to code.
+    auto saved = mSavedCode.begin();
+    for (const auto& project : mVBE->VBProjects()) {
+        for (const auto& component : project->VBComponents()) {
+            if (saved == mSavedCode.end() || saved->first != component->CodeModule() ||
+                saved->first->AllLines() != saved->second)
+                return false;
+            ++saved;
+        }
+    }
+    return saved == mSavedCode.end();
+}
 
 bool ProjectGroupDocument::NewProject(vbide::vbext_ProjectType type) {
     if (!OfferToSave())

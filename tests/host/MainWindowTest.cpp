@@ -146,6 +146,13 @@ TEST_F(MainWindowTest, CodeWindowWritesIntoTheModuleAndShowsWhatOthersWrite) {
     Window().OpenComponent(component);
     auto* editor = Window().findChild<host::CodeEditor*>();
     ASSERT_NE(editor, nullptr);
+    // An undo back to the saved text clears the title's mark.
+    editor->insertPlainText("'");
+    Window().RefreshIfChanged();
+    EXPECT_EQ(Window().windowTitle().count('*'), 1);
+    editor->undo();
+    Window().RefreshIfChanged();
+    EXPECT_EQ(Window().windowTitle().count('*'), 0);
     editor->setPlainText("Option Explicit\n\nPublic Sub Go()\nEnd Sub");
     EXPECT_EQ(component->CodeModule()->AllLines(),
               (std::vector<std::string>{"Option Explicit", "", "Public Sub Go()", "End Sub"}));
