@@ -210,7 +210,8 @@ int16_t qelConstructor::SetVBComponent(const std::string& projectName, const std
             }
         }
 
-        if (auto existing = mCurProject->VBComponents().Find(componentName)) {
+        auto existing = mCurProject->VBComponents().Find(componentName);
+        if (existing) {
             if (KeepsEditPoints(componentName)) {
                 if (existing->FileNames(1).empty()) {
                     AskToSaveProjectsFirst();
@@ -236,6 +237,8 @@ int16_t qelConstructor::SetVBComponent(const std::string& projectName, const std
         }
 
         auto component = CreateComponent(componentType, componentName, std::move(formTemplate));
+        if (existing)
+            component->TakeFileOf(*existing);
         mCurComponent = component;
         mComponentSet = true;
         if (componentType == typelib::Form) {

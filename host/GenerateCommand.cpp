@@ -36,6 +36,11 @@ void PrintWarnings(const std::vector<std::string>& warnings, std::ostream& err) 
         err << "warning: " << warning << '\n';
 }
 
+void PrintWarnings(const std::vector<vbide::KeptFile>& kept, std::ostream& err) {
+    if (!kept.empty())
+        PrintWarnings({vbide::KeptFilesText(kept)}, err);
+}
+
 // The group file that `folder` holds, or nothing.
 std::optional<std::filesystem::path> GroupFileIn(const std::filesystem::path& folder) {
     std::error_code error;

@@ -2,6 +2,7 @@
 
 #include "host/AddInHost.h"
 #include "host/FileNameDialog.h"
+#include "platform/ide/CodeModule.h"
 #include "platform/ide/ProjectFiles.h"
 #include "platform/ui/Interaction.h"
 #include "platform/vb/Error.h"
@@ -13,19 +14,48 @@ void TellError(const vb::Error& error) {
     ui::MsgBox(error.Description(), ui::vbOKOnly | ui::vbCritical, kHostTitle);
 }
 
-void TellKept(const std::vector<std::string>& kept) {
-    if (kept.empty())
-        return;
-    std::string text;
-    for (const std::string& message : kept)
-        text += (text.empty() ? "" : "\n\n") + message;
-    ui::MsgBox(text, ui::vbOKOnly | ui::vbExclamation, kHostTitle);
+void TellKept(const std::vector<vbide::KeptFile>& kept) {
+    for (const vbide::KeptFilesMessage& message : vbide::KeptFilesMessages(kept))
+        ui::MsgBoxListing(message.explanation, message.files, ui::vbOKOnly | ui::vbExclamation, kHostTitle);
 }
 
 }  // namespace
 
-ProjectGroupDocument::ProjectGroupDocument(std::shared_ptr<vbide::VBE> vbe)
-    : mVBE(std::move(vbe)), mSavedRevision(mVBE->Revision()) {}
+ProjectGroupDocument::ProjectGroupDocument(std::shared_ptr<vbide::VBE> vbe) : mVBE(std::move(vbe)) {
+    MarkSaved();
+}
+
+bool ProjectGroupDocument::IsDirty() const {
+    if (mVBE->HoldsTextKeptBeside())
+        return true;
+    if (mVBE->Revision() == mSavedRevision)
+        return false;
+    return mVBE->OtherThanCodeRevision() != mSavedOtherThanCode || !CodeAsSaved();
+}
+
+void ProjectGroupDocument::MarkSaved() {
+    mSavedRevision = mVBE->Revision();
+    mSavedOtherThanCode = mVBE->OtherThanCodeRevision();
+    mSavedCode.clear();
+    for (const auto& project : mVBE->VBProjects()) {
+        for (const auto& component : project->VBComponents())
+            mSavedCode.emplace_back(component->CodeModule(), component->CodeModule()->AllLines());
+    }
+}
+
+bool ProjectGroupDocument::CodeAsSaved() const {
+    // Components and projects came or went only with a change that was not to code.
+    auto saved = mSavedCode.begin();
+    for (const auto& project : mVBE->VBProjects()) {
+        for (const auto& component : project->VBComponents()) {
+            if (saved == mSavedCode.end() || saved->first != component->CodeModule() ||
+                saved->first->AllLines() != saved->second)
+                return false;
+            ++saved;
+        }
+    }
+    return saved == mSavedCode.end();
+}
 
 bool ProjectGroupDocument::NewProject(vbide::vbext_ProjectType type) {
     if (!OfferToSave())
@@ -64,10 +94,10 @@ bool ProjectGroupDocument::SaveTo(const std::filesystem::path& file) {
     return TransferGroup(vbide::SaveProjectGroup, file);
 }
 
-bool ProjectGroupDocument::TransferGroup(std::vector<std::string> (*transfer)(vbide::VBE&,
-                                                                              const std::filesystem::path&),
-                                         const std::filesystem::path& file) {
-    std::vector<std::string> kept;
+bool ProjectGroupDocument::TransferGroup(
+    std::vector<vbide::KeptFile> (*transfer)(vbide::VBE&, const std::filesystem::path&),
+    const std::filesystem::path& file) {
+    std::vector<vbide::KeptFile> kept;
     try {
         kept = transfer(*mVBE, file);
     } catch (const vb::Error& error) {

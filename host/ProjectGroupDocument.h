@@ -8,8 +8,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/ide/KeptFiles.h"
 #include "platform/ide/VBE.h"
 
 namespace host {
@@ -20,8 +22,9 @@ class ProjectGroupDocument {
 
     const std::shared_ptr<vbide::VBE>& VBE() const { return mVBE; }
     const std::optional<std::filesystem::path>& GroupFile() const { return mGroupFile; }
-    // Changed since saved, or saved with some of the IDE's text only beside files changed outside it.
-    bool IsDirty() const { return mVBE->Revision() != mSavedRevision || mVBE->HoldsTextKeptBeside(); }
+    // Changed since saved (code that an undo brought back to its saved text is not), or saved with some of
+    // the IDE's text only beside files changed outside it.
+    bool IsDirty() const;
 
     // Runs a change that is no edit of the group (an add-in's button, a window opened) without making a
     // saved group look changed.
@@ -30,7 +33,7 @@ class ProjectGroupDocument {
         const bool clean = !IsDirty();
         change();
         if (clean)
-            mSavedRevision = mVBE->Revision();
+            MarkSaved();
     }
 
     // Each command returns false when the person cancelled it or it failed (the failure told in a message
@@ -50,15 +53,20 @@ class ProjectGroupDocument {
   private:
     bool OfferToSave();
     bool SaveTo(const std::filesystem::path& file);
-    // Opens or saves the group through `transfer`; on success `file` becomes the group file. What the
-    // recovery of a stopped save kept beside its files is told in one box.
-    bool TransferGroup(std::vector<std::string> (*transfer)(vbide::VBE&, const std::filesystem::path&),
+    // Opens or saves the group through `transfer`; on success `file` becomes the group file. The files it
+    // left as changed outside are told in a box that lists them.
+    bool TransferGroup(std::vector<vbide::KeptFile> (*transfer)(vbide::VBE&, const std::filesystem::path&),
                        const std::filesystem::path& file);
-    void MarkSaved() { mSavedRevision = mVBE->Revision(); }
+    void MarkSaved();
+    // Whether every module holds the code it held when saved.
+    bool CodeAsSaved() const;
 
     std::shared_ptr<vbide::VBE> mVBE;
     std::optional<std::filesystem::path> mGroupFile;
-    uint64_t mSavedRevision;
+    uint64_t mSavedRevision = 0;
+    uint64_t mSavedOtherThanCode = 0;
+    // Each module's code as saved, in the group's order.
+    std::vector<std::pair<std::shared_ptr<vbide::CodeModule>, std::vector<std::string>>> mSavedCode;
 };
 
 inline constexpr const char* kSaveChangesPrompt = "Save changes to the project group?";

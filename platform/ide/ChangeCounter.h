@@ -9,7 +9,12 @@ namespace vbide {
 
 struct ChangeCounter {
     uint64_t value = 0;
+    uint64_t code = 0;  // the changes among them that were to a module's code alone
     void Bump() { ++value; }
+    void BumpCode() {
+        ++value;
+        ++code;
+    }
 };
 
 using ChangeCounterPtr = std::shared_ptr<ChangeCounter>;

@@ -75,7 +75,7 @@ void CodeModule::InsertLines(int32_t line, std::string_view text) {
     } else {
         Splice(line, 0, SplitLines(text));
     }
-    mChanges->Bump();
+    mChanges->BumpCode();
 }
 
 void CodeModule::DeleteLines(int32_t startLine, int32_t count) {
@@ -84,7 +84,7 @@ void CodeModule::DeleteLines(int32_t startLine, int32_t count) {
     if (startLine < 1 || startLine - 1 > CountOfLines() - count)
         vb::Raise(vb::kSubscriptOutOfRange);
     Splice(startLine, count, {});
-    mChanges->Bump();
+    mChanges->BumpCode();
 }
 
 std::string CodeModule::Lines(int32_t startLine, int32_t count) const {
@@ -159,7 +159,7 @@ void CodeModule::SetAllLines(const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
         store.Append(ListedPart(line));
     mLines = std::move(store);
-    mChanges->Bump();
+    mChanges->BumpCode();
 }
 
 void CodeModule::Splice(int32_t startLine, int32_t count, const std::vector<std::string_view>& inserted) {

@@ -153,13 +153,6 @@ fs::path UnsavedPlaceOf(const fs::path& file) {
     }
 }
 
-// A file left as the developer changed it, where its save's text was kept, and what is told of it.
-struct KeptFile {
-    fs::path file;
-    fs::path unsaved;
-    std::string message;
-};
-
 // A line of a list of `version`: what its file was when listed (nothing in version 1), a tab, the file's
 // path; false for a line that is none.
 bool SplitListLine(std::string_view line, int version, std::optional<std::string_view>& stamp,
@@ -174,16 +167,6 @@ bool SplitListLine(std::string_view line, int version, std::optional<std::string
     path = line.substr(tab + 1);
     return true;
 }
-
-// What is told of `file`, which changed `changed` and is left as it is, its save's text kept in `unsaved`.
-KeptFile KeptFileOf(const fs::path& file, std::string_view changed, std::string_view save,
-                    const fs::path& unsaved) {
-    return {file, unsaved,
-            file.string() + " changed " + std::string(changed) + ", so it is left as it is; what " +
-                std::string(save) + " would have written is kept in " + unsaved.string() + "."};
-}
-
-constexpr std::string_view kChangedAfterStop = "after a save that was stopped had begun";
 
 // Adds to the save list of `folder` that `unsaved` is where a file's text is kept, on disk before the
 // temporary file goes there.
@@ -205,13 +188,14 @@ void NoteKept(const fs::path& folder, const fs::path& unsaved) {
 }
 
 // Leaves `file` as the developer made it and puts its temporary file beside it, at `place` when one is given,
-// else never over an earlier one, noted in the save list of `folder` first; `changed` tells when it changed.
-KeptFile KeepBeside(const fs::path& folder, const fs::path& file, std::string_view changed,
-                    std::string_view save, const fs::path& place = {}) {
+// else never over an earlier one, noted in the save list of `folder` first; `afterStop` tells when it
+// changed.
+KeptFile KeepBeside(const fs::path& folder, const fs::path& file, bool afterStop,
+                    const fs::path& place = {}) {
     const fs::path unsaved = place.empty() ? UnsavedPlaceOf(file) : place;
     NoteKept(folder, unsaved);
     Rename(TemporaryOf(file), unsaved);
-    return KeptFileOf(file, changed, save, unsaved);
+    return {file, unsaved, afterStop};
 }
 
 // What a recovery did.
@@ -234,7 +218,7 @@ void FinishListedFile(const fs::path& folder, const fs::path& file, std::optiona
         recovered.finished.push_back(file);
         return;
     }
-    recovered.kept.push_back(KeepBeside(folder, file, kChangedAfterStop, "that save"));
+    recovered.kept.push_back(KeepBeside(folder, file, true));
 }
 
 // Tells of `unsaved`, which the list notes as kept beside by the stopped save or an earlier recovery of it:
@@ -247,7 +231,7 @@ void TellKeptBefore(const fs::path& unsaved, Recovered& recovered) {
     if (std::any_of(recovered.kept.begin(), recovered.kept.end(),
                     [&](const KeptFile& kept) { return kept.file == file; }))
         return;
-    recovered.kept.push_back(KeptFileOf(file, kChangedAfterStop, "that save", unsaved));
+    recovered.kept.push_back({file, unsaved, true});
 }
 
 // Renames what the list names and is still waiting, then removes the list.
@@ -306,10 +290,7 @@ Recovered RecoverLocked(const fs::path& folder) {
         FinishListedSave(folder, recovered);
     } catch (vb::Error& error) {
         // What was kept before the failure is told with it.
-        std::vector<std::string> messages;
-        for (const KeptFile& kept : recovered.kept)
-            messages.push_back(kept.message);
-        TellKept(error, messages);
+        TellKept(error, recovered.kept);
         throw;
     }
     // A group keeps its projects one folder down.
@@ -365,7 +346,7 @@ FileBatch::FileBatch(std::filesystem::path folder)
     for (KeptFile& kept : recovered.kept) {
         mKeptFiles.insert(kept.file.lexically_normal());
         mRecoveredFiles.push_back(kept.file);
-        mKept.push_back(std::move(kept.message));
+        mKept.push_back(std::move(kept));
     }
     WithKeptMessages(mKept, [&] { RequireFreePlaces(mFolder, std::move(recovered.inTheWay)); });
 }
@@ -443,30 +424,24 @@ void FileBatch::RenameIntoPlace(size_t index, SaveSteps& steps) {
         Rename(TemporaryOf(file), file);
     } else {
         const auto place = mKeepAt.find(mFiles[index]);
-        KeptFile kept = KeepBeside(mFolder, file, "after it was read", "this save",
-                                   place == mKeepAt.end() ? fs::path() : place->second);
-        mKeptAt.emplace(mFiles[index], std::move(kept.unsaved));
-        mKept.push_back(std::move(kept.message));
+        mKept.push_back(
+            KeepBeside(mFolder, file, false, place == mKeepAt.end() ? fs::path() : place->second));
+        mKeptAt.emplace(mFiles[index], mKept.back().unsaved);
     }
     steps.Renamed(file);
 }
 
-std::vector<std::string> RecoverInterruptedSave(const std::filesystem::path& folder) {
+std::vector<KeptFile> RecoverInterruptedSave(const std::filesystem::path& folder) {
     std::error_code error;
     if (!fs::is_directory(folder, error))
         return {};
     FolderLock lock(folder);
-    std::vector<std::string> messages;
-    for (KeptFile& kept : RecoverLocked(folder).kept)
-        messages.push_back(std::move(kept.message));
-    return messages;
+    return RecoverLocked(folder).kept;
 }
 
-void TellKept(vb::Error& error, const std::vector<std::string>& kept) {
-    std::string description = error.Description();
-    for (const std::string& message : kept)
-        description += "\n" + message;
-    error.SetDescription(std::move(description));
+void TellKept(vb::Error& error, const std::vector<KeptFile>& kept) {
+    if (!kept.empty())
+        error.SetDescription(error.Description() + "\n\n" + KeptFilesText(kept));
 }
 
 ScopedSaveSteps::ScopedSaveSteps(SaveSteps& steps) : mPrevious(CurrentSteps()) {

@@ -29,6 +29,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/ide/KeptFiles.h"
 #include "platform/ide/TextFile.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/FileStamp.h"
@@ -72,9 +73,9 @@ class FileBatch {
     std::filesystem::path KeptBesideAt(const std::string& file) const;
     // The files added, in their order.
     const std::vector<std::string>& Files() const { return mFiles; }
-    // One message for each file left as the developer changed it: RecoverInterruptedSave's for the save the
-    // constructor finished, then the commit's.
-    const std::vector<std::string>& Kept() const { return mKept; }
+    // The files left as the developer changed them: RecoverInterruptedSave's for the save the constructor
+    // finished, then the commit's.
+    const std::vector<KeptFile>& Kept() const { return mKept; }
     // The files that the constructor's recovery put in place or kept: the save it finished came before
     // this one.
     const std::vector<std::filesystem::path>& RecoveredFiles() const { return mRecoveredFiles; }
@@ -91,8 +92,8 @@ class FileBatch {
 
     std::filesystem::path mFolder;
     std::unique_ptr<FolderLock> mLock;
-    std::vector<std::string> mKept;
-    std::set<std::filesystem::path> mKeptFiles;  // the files mKept names, as lexically normal paths
+    std::vector<KeptFile> mKept;
+    std::set<std::filesystem::path> mKeptFiles;  // the files of mKept, as lexically normal paths
     std::vector<std::filesystem::path> mRecoveredFiles;
     // The files written so far; until the save list may exist, the temporary files of those from mRenamed
     // on are the batch's to remove. Plain strings: a large application saves thousands of files, and a path
@@ -108,17 +109,17 @@ class FileBatch {
 
 // Finishes a save of `folder` that was stopped after its list was written, and removes the temporary files
 // that stopped saves left in the folder and its subfolders. Nothing when the folder does not exist. Returns
-// one message for each file that changed since that save began and was left as it is, naming the file and
-// where its temporary file was kept.
-std::vector<std::string> RecoverInterruptedSave(const std::filesystem::path& folder);
+// the files that changed since that save began and were left as they are, each with where its temporary
+// file was kept.
+std::vector<KeptFile> RecoverInterruptedSave(const std::filesystem::path& folder);
 
-// `kept` (messages of files kept beside) after the error's description, one line each.
-void TellKept(vb::Error& error, const std::vector<std::string>& kept);
+// What is told of `kept` (KeptFilesText) after the error's description, a blank line between.
+void TellKept(vb::Error& error, const std::vector<KeptFile>& kept);
 
-// Runs `body`; an error escaping it goes on with `kept` (a recovery's messages) after its description, one
-// line each: work that fails after a recovery still tells which files the recovery kept.
+// Runs `body`; an error escaping it goes on with `kept` (what a recovery kept) told after its description:
+// work that fails after a recovery still tells which files the recovery kept.
 template <typename Body>
-decltype(auto) WithKeptMessages(const std::vector<std::string>& kept, Body&& body) {
+decltype(auto) WithKeptMessages(const std::vector<KeptFile>& kept, Body&& body) {
     try {
         return body();
     } catch (vb::Error& error) {

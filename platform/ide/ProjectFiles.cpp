@@ -387,7 +387,7 @@ std::filesystem::path PathInside(const std::filesystem::path& folder, const std:
     return path;
 }
 
-std::vector<std::string> SaveProjectGroup(VBE& vbe, const std::filesystem::path& groupFile) {
+std::vector<KeptFile> SaveProjectGroup(VBE& vbe, const std::filesystem::path& groupFile) {
     const std::filesystem::path folder =
         groupFile.parent_path().empty() ? std::filesystem::path(".") : groupFile.parent_path();
     FileKeys keys;
@@ -433,8 +433,8 @@ std::vector<std::string> SaveProjectGroup(VBE& vbe, const std::filesystem::path&
     return batch.Kept();
 }
 
-std::vector<std::string> OpenProjectGroup(VBE& vbe, const std::filesystem::path& groupFile) {
-    std::vector<std::string> kept = RecoverInterruptedSave(
+std::vector<KeptFile> OpenProjectGroup(VBE& vbe, const std::filesystem::path& groupFile) {
+    std::vector<KeptFile> kept = RecoverInterruptedSave(
         groupFile.parent_path().empty() ? std::filesystem::path(".") : groupFile.parent_path());
     WithKeptMessages(kept, [&] { ReadGroup(vbe, groupFile); });
     return kept;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ide/KeptFiles.h"
 #include "platform/ide/VBE.h"
 
 namespace vbide {
@@ -20,13 +21,14 @@ std::filesystem::path PathInside(const std::filesystem::path& folder, const std:
 // that file, as on VB's own system (the group's own first). A file on disk that the open group does not
 // list is never written over: 58 naming it, before anything is written; nor is a read-only file: 70. The
 // files are saved as one (FileBatch): a failure leaves the old files. Saved projects and components take
-// their new file names. Returns what the FileBatch's recovery of a stopped save kept (its Kept()).
-std::vector<std::string> SaveProjectGroup(VBE& vbe, const std::filesystem::path& groupFile);
+// their new file names. Returns the files left as changed outside, with
+// what was kept beside them (the FileBatch's Kept()).
+std::vector<KeptFile> SaveProjectGroup(VBE& vbe, const std::filesystem::path& groupFile);
 
 // Reads a group file with its projects and components; they replace the IDE's projects. A missing file
 // raises 53, malformed or truncated text 321, naming the file and the line; the IDE is unchanged then. A
-// save of the group's folder that was interrupted is finished first; returns RecoverInterruptedSave's
-// messages.
-std::vector<std::string> OpenProjectGroup(VBE& vbe, const std::filesystem::path& groupFile);
+// save of the group's folder that was interrupted is finished first; returns what that kept
+// (RecoverInterruptedSave).
+std::vector<KeptFile> OpenProjectGroup(VBE& vbe, const std::filesystem::path& groupFile);
 
 }  // namespace vbide

@@ -74,6 +74,12 @@ class VBComponent : public vb::Object,
     std::vector<ComponentAttribute>& Attributes() { return mAttributes; }
     const PropertyBag& ClassHeader() const { return mClassHeader; }
     PropertyBag& ClassHeader() { return mClassHeader; }
+    // A component that replaces `replaced` (a regeneration) is saved to its file: it takes that file as its
+    // own until then.
+    void TakeFileOf(const VBComponent& replaced) {
+        mFileName = replaced.mFileName;
+        mLinesBeforeCode = replaced.mLinesBeforeCode;
+    }
     // `linesBeforeCode`: the lines of the file above the code (header, form, attributes).
     void SetFileName(const std::filesystem::path& file, int32_t linesBeforeCode = 0) {
         mFileName = file.native();

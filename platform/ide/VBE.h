@@ -108,6 +108,8 @@ class VBE : public vb::Object, public std::enable_shared_from_this<VBE> {
     void RestampListedFile(const std::filesystem::path& file);
 
     uint64_t Revision() const { return mChanges->value; }
+    // How many of the changes were to other things than a module's code.
+    uint64_t OtherThanCodeRevision() const { return mChanges->value - mChanges->code; }
     const ChangeCounterPtr& Changes() const { return mChanges; }
 
   private:

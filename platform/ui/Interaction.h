@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -70,6 +71,10 @@ class Interaction {
   public:
     virtual ~Interaction() = default;
     virtual int32_t MsgBox(const std::string& prompt, int32_t buttons, const std::string& title) = 0;
+    // A message that lists what cannot be wrapped (files): `prompt` says what happened and what to do,
+    // `lines` follow it. As one MsgBox of ListingText unless the interaction shows the list itself.
+    virtual int32_t MsgBoxListing(const std::string& prompt, const std::vector<std::string>& lines,
+                                  int32_t buttons, const std::string& title);
     virtual void ShowModal(ModalDialog& dialog) = 0;
     virtual void ShowModeless(ModelessWindow& window) = 0;
     virtual void CloseModeless(ModelessWindow& window) = 0;
@@ -97,6 +102,13 @@ class ScopedInteraction {
 
 // VB's MsgBox through the interaction in force; the title defaults to the application's title.
 int32_t MsgBox(const std::string& prompt, int32_t buttons = vbOKOnly, const std::string& title = "VB Ostrel");
+
+// MsgBoxListing through the interaction in force.
+int32_t MsgBoxListing(const std::string& prompt, const std::vector<std::string>& lines,
+                      int32_t buttons = vbOKOnly, const std::string& title = "VB Ostrel");
+
+// A listing's prompt, a blank line, then its lines, one a line.
+std::string ListingText(const std::string& prompt, const std::vector<std::string>& lines);
 
 // The button a message box gives when a person presses Enter: its default button.
 int32_t DefaultButton(int32_t buttons);

@@ -1,15 +1,9 @@
 #include "platform/ui/QtInteraction.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSpacerItem>
 
 #include <algorithm>
@@ -17,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/AnswerBox.h"
 #include "platform/ui/WindowFit.h"
 
 namespace ui {
@@ -65,54 +60,6 @@ QMessageBox::Icon IconOf(int32_t buttons) {
     }
 }
 
-// A box without Cancel waits for one of its answers: Escape and the window's close button do nothing. With
-// Cancel (or OK alone) they answer as Qt has them. A text taller than the screen scrolls, its buttons below
-// it on the screen.
-class AnswerBox : public QMessageBox {
-  public:
-    AnswerBox(Icon icon, const QString& title, const QString& text, bool mustAnswer)
-        : QMessageBox(icon, title, text), mMustAnswer(mustAnswer) {}
-
-  protected:
-    void showEvent(QShowEvent* event) override {
-        QMessageBox::showEvent(event);  // sized to the whole text
-        const int room = RoomOnScreen(*this).height();
-        if (height() > room)
-            ScrollText(room);
-        KeepOnScreen(*this);
-    }
-    void keyPressEvent(QKeyEvent* event) override {
-        if (!mMustAnswer || !event->matches(QKeySequence::Cancel))
-            QMessageBox::keyPressEvent(event);
-    }
-    void closeEvent(QCloseEvent* event) override {
-        if (mMustAnswer)
-            event->ignore();
-        else
-            QMessageBox::closeEvent(event);
-    }
-
-  private:
-    // The text in a scrolling area, the box `height` tall.
-    void ScrollText(int height) {
-        auto* text = findChild<QLabel*>("qt_msgbox_label");
-        auto* grid = qobject_cast<QGridLayout*>(layout());
-        if (text == nullptr || grid == nullptr)
-            return;
-        auto* scroll = new QScrollArea;
-        scroll->setObjectName("ScrolledText");
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        delete grid->replaceWidget(text, scroll);
-        scroll->setWidget(text);
-        scroll->show();  // shown with the box, which is showing already
-        setFixedSize(width() + scroll->verticalScrollBar()->sizeHint().width(), height);
-    }
-
-    bool mMustAnswer;
-};
-
 }  // namespace
 
 void EnsureApplication() {
@@ -126,12 +73,20 @@ void EnsureApplication() {
 }
 
 int32_t QtInteraction::MsgBox(const std::string& prompt, int32_t buttons, const std::string& title) {
+    return MsgBoxListing(prompt, {}, buttons, title);
+}
+
+int32_t QtInteraction::MsgBoxListing(const std::string& prompt, const std::vector<std::string>& lines,
+                                     int32_t buttons, const std::string& title) {
     EnsureApplication();
     const std::vector<AnswerButton> answerButtons = ButtonsOf(buttons);
     const bool hasCancel = std::any_of(answerButtons.begin(), answerButtons.end(),
                                        [](const AnswerButton& button) { return button.first == vbCancel; });
+    QStringList listed;
+    for (const std::string& line : lines)
+        listed.push_back(QString::fromStdString(line));
     AnswerBox box(IconOf(buttons), QString::fromStdString(title), QString::fromStdString(prompt),
-                  !hasCancel && answerButtons.size() > 1);
+                  !hasCancel && answerButtons.size() > 1, std::move(listed));
     const int32_t defaultAnswer = DefaultButton(buttons);
     for (const auto& [answer, standard] : answerButtons) {
         QPushButton* button = box.addButton(standard);

@@ -8,6 +8,8 @@ namespace ui {
 class QtInteraction : public Interaction {
   public:
     int32_t MsgBox(const std::string& prompt, int32_t buttons, const std::string& title) override;
+    int32_t MsgBoxListing(const std::string& prompt, const std::vector<std::string>& lines, int32_t buttons,
+                          const std::string& title) override;
     void ShowModal(ModalDialog& dialog) override;
     void ShowModeless(ModelessWindow& window) override;
     void CloseModeless(ModelessWindow& window) override;

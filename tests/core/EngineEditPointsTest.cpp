@@ -130,6 +130,7 @@ TEST_F(EditPointTest, EachBlockGoesBackIntoItsOwnMarkerAndTheRestStaysInTheScrat
     });
     // The developer's code is read from the component: its file is not written again.
     EXPECT_FALSE(std::filesystem::exists(oldFile));
+    EXPECT_EQ(Order()->FileNames(1), oldFile);  // where it is saved, as the old one was
     EXPECT_EQ(CodeOf("Order"), kRestored);
     EXPECT_EQ(ComponentNames(*Project("Sales")), (Lines{"Order_tmp", "Order"}));
     const Lines orphan = {"'<<<Start Edit Point: Gone", "orphan", "'>>>End Edit Point: Gone"};
@@ -288,6 +289,7 @@ TEST_F(EditPointTest, DiscardingSavesNothing) {
         WriteComponent(engine, "Order", 1, kRegenerated);
     });
     EXPECT_EQ(CodeOf("Order"), kRegenerated);
+    EXPECT_EQ(Order()->FileNames(1), (mFolder / "Order.cls").string());
     EXPECT_EQ(ComponentNames(*Project("Sales")), Lines{"Order"});
 }
 

@@ -81,14 +81,10 @@ Tree Undated(Tree tree) {
     return tree;
 }
 
-// What a run says of a file that changed after it was read, or after a stopped save began, and is left as
-// it is: where the save's text is kept.
-std::string KeptWarning(const fs::path& file, bool stopped, const fs::path& unsaved) {
-    return "warning: " + file.string() +
-           (stopped
-                ? " changed after a save that was stopped had begun, so it is left as it is; what that save"
-                : " changed after it was read, so it is left as it is; what this save") +
-           " would have written is kept in " + unsaved.string() + ".\n";
+// What a run says of files that changed after they were read, or after a stopped save began, and are left
+// as they are: where the save's text is kept.
+std::string KeptWarning(const std::vector<vbide::KeptFile>& kept) {
+    return "warning: " + vbide::KeptFilesText(kept) + "\n";
 }
 
 // The number of the file's first line that is `text`, as an editor numbers it; 0 when none is.
@@ -763,7 +759,7 @@ TEST_F(GenerateSafety, AStoppedSaveNeverTakesALineTheDeveloperAddedSince) {
         EXPECT_EQ(TemporaryFiles(out), Lines{});
         const std::string kept = product.string() + ".unsaved";
         EXPECT_EQ(fs::exists(kept), waited);
-        EXPECT_EQ(mErr.str(), waited ? KeptWarning(product, true, kept) : "");
+        EXPECT_EQ(mErr.str(), waited ? KeptWarning({{product, kept, true}}) : "");
     }
 }
 
@@ -867,7 +863,7 @@ TEST_F(GenerateSafety, AFileSavedDuringTheRunIsKept) {
             } else {
                 EXPECT_EQ(Generate(out), 0);
             }
-            warning = KeptWarning(product, c.killed, out / unsaved);
+            warning = KeptWarning({{product, out / unsaved, c.killed}});
         }
         if (c.killed) {
             EXPECT_EQ(Generate(out), 0);
@@ -888,7 +884,7 @@ TEST_F(GenerateSafety, ACopiedFolderWhoseSaveWasStoppedIsFinished) {
     const std::string productFile = "OrderEntryBusiness/Product.cls";
     const fs::path product = out / productFile;
     const std::string added = "    ' mine, after the copy";
-    const std::string productKept = KeptWarning(product, true, product.string() + ".unsaved");
+    const std::string productKept = KeptWarning({{product, product.string() + ".unsaved", true}});
     const struct {
         const char* name;
         bool edited;                 // the developer adds a line to Product.cls in the copy
@@ -904,7 +900,7 @@ TEST_F(GenerateSafety, ACopiedFolderWhoseSaveWasStoppedIsFinished) {
         {"copied, a class edited, then a failing rename", true, false, false,
          "rename 5 " + (out / "OrderEntry.vbg").string(),
          Refused(out / "OrderEntry.vbg", kFailingDisk,
-                 "\n" + productKept.substr(9, productKept.size() - 10) + " (error 75, vbide)\n")},
+                 "\n\n" + productKept.substr(9, productKept.size() - 10) + " (error 75, vbide)\n")},
         // The run stops before the class's text is kept: the next run keeps it and says where.
         {"copied, a class edited, then a failing note of where its text goes", true, false, false,
          "write 5 " + (out / "~save.~lst").string() + "$", Refused(out / "~save.~lst", kFailingDisk)}};
@@ -932,13 +928,15 @@ TEST_F(GenerateSafety, ACopiedFolderWhoseSaveWasStoppedIsFinished) {
         if (c.olderList) {  // without hashes, every copied file is taken as changed, as that build did
             std::istringstream lines(Contents(out / "~save.~lst"));
             std::string older = "ostrel save list 3\r\n", line;
+            std::vector<vbide::KeptFile> kept;
             for (std::getline(lines, line); std::getline(lines, line);) {
                 const std::string file = line.substr(line.find('\t') + 1, line.size() - line.find('\t') - 2);
                 older +=
                     line.substr(0, line.rfind(' ', line.find('\t'))) + line.substr(line.find('\t')) + "\n";
                 expected[file + ".unsaved"] = expected[file];
-                warnings += KeptWarning(out / file, true, (out / file).string() + ".unsaved");
+                kept.push_back({out / file, (out / file).string() + ".unsaved", true});
             }
+            warnings = KeptWarning(kept);
             std::ofstream(out / "~save.~lst", std::ios::binary) << older;
         }
         if (!c.fault.empty()) {  // a run that kept a text before it failed tells where, as the next does

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
+#include <QTextEdit>
 
 #include <cstdlib>
 #include <fstream>
@@ -35,7 +36,10 @@ class IdeSessionTest : public HostTestFixture {
         testing_support::DriveModal(host::kHostTitle, picture, act, [&](QDialog& dialog) {
             auto* box = qobject_cast<QMessageBox*>(&dialog);
             ASSERT_NE(box, nullptr);
-            EXPECT_EQ(box->text().toStdString(), text);
+            // A list under the text shows what follows it.
+            const auto* list = box->findChild<QTextEdit*>("ListedLines");
+            EXPECT_EQ(box->text().toStdString() + (list ? "\n\n" + list->toPlainText().toStdString() : ""),
+                      text);
             EXPECT_EQ(box->icon(), icon);
             testing_support::Press(dialog, QDialogButtonBox::Ok);
         });
@@ -203,7 +207,7 @@ TEST_F(IdeSessionTest, AStoppedSaveFoundByOpenOrSaveTellsEveryFileItKept) {
         const char* picture;
         bool byOpen;
         std::function<void()> damage;       // more of the developer's doing
-        std::function<std::string()> says;  // an error, which the kept files follow one line each
+        std::function<std::string()> says;  // an error, which what is told of the kept files follows
     } cases[] = {
         {"ostrel-kept-unsaved-open", true, nullptr, nullptr},
         {"ostrel-kept-unsaved-save", false, nullptr,
@@ -247,17 +251,14 @@ TEST_F(IdeSessionTest, AStoppedSaveFoundByOpenOrSaveTellsEveryFileItKept) {
             std::ofstream(module, std::ios::binary | std::ios::app) << "' mine\r\n";
         if (c.damage)
             c.damage();
-        std::string told = c.says ? c.says() : "";
+        std::string told =
+            (c.says ? c.says() + "\n\n" : "") +
+            "These files changed after a save that was stopped had begun, so they are left as they are. What "
+            "that save would have written is in the .unsaved file beside each, named after it below. Compare "
+            "each file with its .unsaved file and take what you need, then delete the .unsaved file.\n";
         std::vector<std::string> left;
         for (const auto& module : modules) {
-            told +=
-                (told.empty() ? ""
-                 : c.says     ? "\n"
-                              : "\n\n") +
-                module.string() +
-                " changed after a save that was stopped had begun, so it is left as it is; what that save "
-                "would have written is kept in " +
-                module.string() + ".unsaved.";
+            told += "\n" + module.string() + "  ->  " + module.filename().string() + ".unsaved";
             left.push_back(testing_support::Contents(module));
         }
         auto& document = Session().Document();
@@ -294,10 +295,11 @@ TEST_F(IdeSessionTest, AFileSavedDuringASaveIsKeptAndTold) {
         vbide::ScopedSaveSteps inForce(saving);
         ExpectBox(
             c.picture, [&] { EXPECT_TRUE(document.Save()); },
-            module.string() +
-                " changed after it was read, so it is left as it is; what this save would have "
-                "written is kept in " +
-                module.string() + ".unsaved.",
+            "This file changed after it was read, so it is left as it is. What this save would have written "
+            "is in the .unsaved file beside it, named after it below. Compare each file with its .unsaved "
+            "file "
+            "and take what you need, then delete the .unsaved file.\n\n" +
+                module.string() + "  ->  Module1.bas.unsaved",
             QMessageBox::Warning);
         EXPECT_EQ(testing_support::Contents(module), mine);
         EXPECT_EQ(testing_support::Contents(module.string() + ".unsaved"), ides);

@@ -146,6 +146,13 @@ TEST_F(MainWindowTest, CodeWindowWritesIntoTheModuleAndShowsWhatOthersWrite) {
     Window().OpenComponent(component);
     auto* editor = Window().findChild<host::CodeEditor*>();
     ASSERT_NE(editor, nullptr);
+    // An undo back to the saved text clears the title's mark.
+    editor->insertPlainText("'");
+    Window().RefreshIfChanged();
+    EXPECT_EQ(Window().windowTitle().count('*'), 1);
+    editor->undo();
+    Window().RefreshIfChanged();
+    EXPECT_EQ(Window().windowTitle().count('*'), 0);
     editor->setPlainText("Option Explicit\n\nPublic Sub Go()\nEnd Sub");
     EXPECT_EQ(component->CodeModule()->AllLines(),
               (std::vector<std::string>{"Option Explicit", "", "Public Sub Go()", "End Sub"}));
@@ -251,11 +258,12 @@ TEST_F(MainWindowTest, EverySaveKeepsAFileChangedOutsideTheIde) {
         if (!typedText.empty()) {
             EXPECT_EQ(testing_support::Contents(unsaved), typedText) << save.edit;
         }
-        EXPECT_EQ(mScript.Prompts().back().prompt,
-                  module.string() +
-                      " changed after it was read, so it is left as it is; what this save would "
-                      "have written is kept in " +
-                      save.keptIn + ".");
+        EXPECT_EQ(
+            mScript.Prompts().back().prompt,
+            "This file changed after it was read, so it is left as it is. What this save would have "
+            "written is in the .unsaved file beside it, named after it below. Compare each file with its "
+            ".unsaved file and take what you need, then delete the .unsaved file.\n\n" +
+                module.string() + "  ->  " + std::filesystem::path(save.keptIn).filename().string());
         EXPECT_EQ(Window().windowTitle(), "Shop* - ostrel") << save.edit;
     }
     mScript.AnswerMsgBox(ui::vbCancel);

@@ -493,7 +493,7 @@ TEST_F(ProjectFilesTest, ASaveAfterAStoppedOneFollowsIt) {
             WriteBytes(customer, "mine");
             EXPECT_EQ(ErrorOf([&] { SaveProjectGroup(*vbe, group); }).Number(), vb::kPathFileAccess);
         }
-        EXPECT_EQ(SaveProjectGroup(*vbe, group), std::vector<std::string>{});
+        EXPECT_TRUE(SaveProjectGroup(*vbe, group).empty());
         std::vector<std::string> unsaved;
         for (const auto& [file, text] : FilesUnder(group.parent_path())) {
             if (file.find(".unsaved") != std::string::npos)
@@ -586,7 +586,7 @@ TEST_F(ProjectFilesTest, AnInterruptedSaveIsFinishedOrDroppedWholeAndNeverOverAC
             WriteBytes(mFolder / "elsewhere" / "theirs.~tmp", "theirs");
             fs::create_directory_symlink(mFolder / "elsewhere", folder / "elsewhere");
 
-            const std::vector<std::string> kept = RecoverInterruptedSave(folder);
+            const std::vector<KeptFile> kept = RecoverInterruptedSave(folder);
 
             const std::string text = c.renamed ? "new\r\n" : "old";
             const bool cWaited = c.renamed && c.stopAfter < 5;
@@ -597,11 +597,13 @@ TEST_F(ProjectFilesTest, AnInterruptedSaveIsFinishedOrDroppedWholeAndNeverOverAC
             EXPECT_EQ(FilesUnder(folder), expected);
             EXPECT_EQ(kept.size(), change.change && cWaited ? 1U : 0U);
             if (!kept.empty()) {
-                EXPECT_EQ(kept[0],
-                          files[2].string() +
-                              " changed after a save that was stopped had begun, so it is left as it "
-                              "is; what that save would have written is kept in " +
-                              files[2].string() + ".unsaved.");
+                EXPECT_EQ(
+                    KeptFilesText(kept),
+                    "This file changed after a save that was stopped had begun, so it is left as it is. "
+                    "What that save would have written is in the .unsaved file beside it, named after "
+                    "it below. Compare each file with its .unsaved file and take what you need, then "
+                    "delete the .unsaved file.\n\n" +
+                        files[2].string() + "  ->  c.txt.unsaved");
             }
             EXPECT_FALSE(fs::exists(mFolder / "outside"));
             EXPECT_EQ(ReadBytes(mFolder / "elsewhere" / "theirs.~tmp"), "theirs");
@@ -624,7 +626,7 @@ TEST_F(ProjectFilesTest, AStoppedSaveOfAGroupFileThatIsALinkIsFinishedInACopiedF
         batch.Commit();
     });
     ASSERT_EQ(std::system(("cp -a '" + stopped.string() + "' '" + copied.string() + "'").c_str()), 0);
-    EXPECT_EQ(RecoverInterruptedSave(copied), std::vector<std::string>{});
+    EXPECT_TRUE(RecoverInterruptedSave(copied).empty());
     EXPECT_EQ(FilesUnder(copied), (std::map<std::string, std::string>{{"App.vbg", "new\r\n"}}));
 }
 
