@@ -10,13 +10,21 @@
 namespace host {
 namespace {
 
-void TellError(const vb::Error& error) {
-    ui::MsgBox(error.Description(), ui::vbOKOnly | ui::vbCritical, kHostTitle);
+// Tells each message of `kept` in a box that lists its files, the first after `reason` when there is one.
+void TellKept(const std::vector<vbide::KeptFile>& kept, std::string reason = {},
+              int32_t icon = ui::vbExclamation) {
+    for (const vbide::KeptFilesMessage& message : vbide::KeptFilesMessages(kept)) {
+        ui::MsgBoxListing(reason.empty() ? message.explanation : reason + "\n\n" + message.explanation,
+                          message.files, ui::vbOKOnly | icon, kHostTitle);
+        reason.clear();
+    }
 }
 
-void TellKept(const std::vector<vbide::KeptFile>& kept) {
-    for (const vbide::KeptFilesMessage& message : vbide::KeptFilesMessages(kept))
-        ui::MsgBoxListing(message.explanation, message.files, ui::vbOKOnly | ui::vbExclamation, kHostTitle);
+void TellError(const vb::Error& error) {
+    if (const auto* keeping = dynamic_cast<const vbide::KeptFilesError*>(&error))
+        TellKept(keeping->Kept(), keeping->Reason(), ui::vbCritical);
+    else
+        ui::MsgBox(error.Description(), ui::vbOKOnly | ui::vbCritical, kHostTitle);
 }
 
 }  // namespace

@@ -286,13 +286,8 @@ void RemoveTemporaryFiles(const fs::path& folder, int depth, std::vector<fs::pat
 
 Recovered RecoverLocked(const fs::path& folder) {
     Recovered recovered;
-    try {
-        FinishListedSave(folder, recovered);
-    } catch (vb::Error& error) {
-        // What was kept before the failure is told with it.
-        TellKept(error, recovered.kept);
-        throw;
-    }
+    // What was kept before a failure is told with it.
+    WithKeptMessages(recovered.kept, [&] { FinishListedSave(folder, recovered); });
     // A group keeps its projects one folder down.
     RemoveTemporaryFiles(folder, 1, recovered.inTheWay);
     return recovered;
@@ -437,11 +432,6 @@ std::vector<KeptFile> RecoverInterruptedSave(const std::filesystem::path& folder
         return {};
     FolderLock lock(folder);
     return RecoverLocked(folder).kept;
-}
-
-void TellKept(vb::Error& error, const std::vector<KeptFile>& kept) {
-    if (!kept.empty())
-        error.SetDescription(error.Description() + "\n\n" + KeptFilesText(kept));
 }
 
 ScopedSaveSteps::ScopedSaveSteps(SaveSteps& steps) : mPrevious(CurrentSteps()) {

@@ -113,18 +113,18 @@ class FileBatch {
 // file was kept.
 std::vector<KeptFile> RecoverInterruptedSave(const std::filesystem::path& folder);
 
-// What is told of `kept` (KeptFilesText) after the error's description, a blank line between.
-void TellKept(vb::Error& error, const std::vector<KeptFile>& kept);
-
-// Runs `body`; an error escaping it goes on with `kept` (what a recovery kept) told after its description:
-// work that fails after a recovery still tells which files the recovery kept.
+// Runs `body`; an error escaping it goes on as a KeptFilesError of `kept` (what a recovery kept, read when
+// the error comes): work that fails after a recovery still tells which files the recovery kept.
 template <typename Body>
 decltype(auto) WithKeptMessages(const std::vector<KeptFile>& kept, Body&& body) {
     try {
         return body();
-    } catch (vb::Error& error) {
-        TellKept(error, kept);
+    } catch (const KeptFilesError&) {
         throw;
+    } catch (const vb::Error& error) {
+        if (kept.empty())
+            throw;
+        throw KeptFilesError(error, kept);
     }
 }
 

@@ -46,4 +46,9 @@ std::string KeptFilesText(const std::vector<KeptFile>& kept) {
     return text;
 }
 
+KeptFilesError::KeptFilesError(const vb::Error& reason, std::vector<KeptFile> kept)
+    : vb::Error(reason.Number(), reason.Description() + "\n\n" + KeptFilesText(kept), reason.Source()),
+      mReason(reason.Description()),
+      mKept(std::move(kept)) {}
+
 }  // namespace vbide

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/vb/Error.h"
+
 namespace vbide {
 
 struct KeptFile {
@@ -27,5 +29,19 @@ std::vector<KeptFilesMessage> KeptFilesMessages(const std::vector<KeptFile>& kep
 
 // The messages as text: each explanation, a blank line, its files one a line; a blank line between them.
 std::string KeptFilesText(const std::vector<KeptFile>& kept);
+
+// An error after which files were left as the developer changed them. Its description tells them after the
+// reason (KeptFilesText), for whoever shows it as text; a window shows the reason and lists Kept().
+class KeptFilesError : public vb::Error {
+  public:
+    KeptFilesError(const vb::Error& reason, std::vector<KeptFile> kept);
+
+    const std::string& Reason() const { return mReason; }
+    const std::vector<KeptFile>& Kept() const { return mKept; }
+
+  private:
+    std::string mReason;
+    std::vector<KeptFile> mKept;
+};
 
 }  // namespace vbide

@@ -30,7 +30,7 @@ class IdeSessionTest : public HostTestFixture {
     }
     // Runs `act` on screen, which shows the host's message box: pictured, `text` with `icon`, then OK.
     static void ExpectBox(const char* picture, const std::function<void()>& act, const std::string& text,
-                          QMessageBox::Icon icon) {
+                          QMessageBox::Icon icon, bool listsFiles = false) {
         ui::QtInteraction qt;
         ui::ScopedInteraction useIt(qt);
         testing_support::DriveModal(host::kHostTitle, picture, act, [&](QDialog& dialog) {
@@ -38,6 +38,7 @@ class IdeSessionTest : public HostTestFixture {
             ASSERT_NE(box, nullptr);
             // A list under the text shows what follows it.
             const auto* list = box->findChild<QTextEdit*>("ListedLines");
+            EXPECT_TRUE(list || !listsFiles);
             EXPECT_EQ(box->text().toStdString() + (list ? "\n\n" + list->toPlainText().toStdString() : ""),
                       text);
             EXPECT_EQ(box->icon(), icon);
@@ -264,7 +265,7 @@ TEST_F(IdeSessionTest, AStoppedSaveFoundByOpenOrSaveTellsEveryFileItKept) {
         auto& document = Session().Document();
         ExpectBox(
             c.picture, [&] { EXPECT_EQ(c.byOpen ? document.OpenGroup(group) : document.Save(), !c.says); },
-            told, c.says ? QMessageBox::Critical : QMessageBox::Warning);
+            told, c.says ? QMessageBox::Critical : QMessageBox::Warning, true);
         for (size_t i = 0; i < std::size(modules); ++i)
             EXPECT_EQ(testing_support::Contents(modules[i]), left[i]);
     }
