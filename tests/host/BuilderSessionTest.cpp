@@ -21,9 +21,11 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -76,6 +78,31 @@ class BuilderSession : public ::testing::Test {
         Settle();
         return TopLevel<QMainWindow>(
             [other](QMainWindow& w) { return w.objectName() == "frmBuilderMain" && &w != other; });
+    }
+    // The ways a person closes the IDE, or unloads the add-in in the Add-In Manager, and whether it went.
+    struct CloseWay {
+        std::function<void(host::MainWindow&, host::IdeSession&)> close;
+        std::function<bool(host::MainWindow&, host::IdeSession&)> went;
+    };
+    std::vector<CloseWay> CloseWays() const {
+        const auto closed = [](host::MainWindow& ide, host::IdeSession&) { return !ide.isVisible(); };
+        return {
+            {[](host::MainWindow& ide, host::IdeSession&) {
+                 ide.menuBar()->actions().front()->menu()->actions().back()->trigger();
+             },
+             closed},
+            {[](host::MainWindow& ide, host::IdeSession&) { ide.close(); }, closed},
+            {[](host::MainWindow& ide, host::IdeSession&) { ide.windowHandle()->close(); }, closed},
+            {[this](host::MainWindow&, host::IdeSession& session) {
+                 host::AddInManager manager(session.AddIns(), mFolder / "vbaddin.ini");
+                 for (std::size_t row = 0; row < manager.Rows().size(); ++row)
+                     manager.SetLoaded(row, false);
+                 manager.cmdOK_Click();
+             },
+             [](host::MainWindow&, host::IdeSession& session) {
+                 return !session.AddIns().IsConnected("VBOSTREL.Connect");
+             }},
+        };
     }
     std::string BusinessObjectsStored() const {
         return dao::SqliteDatabase::Open(mFolder / "data" / "ostrel" / "vbostrel.mdb",
@@ -241,19 +268,11 @@ TEST_F(BuilderSession, ClosingTheIdeAfterARefusedSaveKeepsItOpenWithTheChange) {
         }
     });
     answer.start();
-    const QList<QAction*> file = ide.menuBar()->actions().front()->menu()->actions();
-    const auto unload = [&] {
-        host::AddInManager manager(mSession->AddIns(), mFolder / "vbaddin.ini");
-        for (std::size_t row = 0; row < manager.Rows().size(); ++row)
-            manager.SetLoaded(row, false);
-        manager.cmdOK_Click();
-        EXPECT_TRUE(manager.Rows().front().loaded);
-    };
-    for (const auto& close :
-         std::vector<std::function<void()>>{[&] { file.back()->trigger(); }, [&] { ide.close(); }, unload}) {
+    for (const CloseWay& way : CloseWays()) {
         asked.clear();
-        close();
+        way.close(ide, *mSession);
         Settle();
+        EXPECT_FALSE(way.went(ide, *mSession));
         EXPECT_EQ(asked, (std::vector<std::string>{"VB Ostrel", "Error - Application Changed"}));
         ASSERT_TRUE(ide.isVisible() && builderB && builderB->isVisible());
         const QAbstractItemModel& tree = *builderB->findChild<QTreeView*>("BusObjTreeView")->model();
@@ -266,6 +285,21 @@ TEST_F(BuilderSession, ClosingTheIdeAfterARefusedSaveKeepsItOpenWithTheChange) {
     answer.stop();
     EXPECT_FALSE(ide.isVisible());
     EXPECT_EQ(BusinessObjectsStored(), storedByA);
+}
+
+// The add-in connected at start-up, its window never opened: every way of closing goes, asking nothing (a
+// message box would fail the test).
+TEST_F(BuilderSession, ClosingTheIdeWithTheBuilderNeverOpenedClosesIt) {
+    for (const CloseWay& way : CloseWays()) {
+        mSession = std::make_unique<host::IdeSession>(mFolder / "vbaddin.ini");
+        mSession->StartUp({});
+        ASSERT_TRUE(mSession->AddIns().IsConnected("VBOSTREL.Connect"));
+        host::MainWindow ide(*mSession);
+        ide.show();
+        way.close(ide, *mSession);
+        Settle();
+        EXPECT_TRUE(way.went(ide, *mSession));
+    }
 }
 
 }  // namespace

@@ -194,7 +194,8 @@ TEST_F(IdeSessionTest, SavingOverAFileTheGroupDoesNotListIsRefusedAndTold) {
 
 // A save of the group stopped after its list, then both modules edited by the developer: the IDE's next open
 // or save of the group finds it and keeps the developer's files. An open tells them in one box; a save,
-// which would write over them, refuses; what fails after the recovery tells them after its own error.
+// which would write over them, refuses; what fails after the recovery tells them after its own error. Where
+// an earlier save of the IDE kept its text of a module beside it, the group keeps its mark of changes.
 TEST_F(IdeSessionTest, AStoppedSaveFoundByOpenOrSaveTellsEveryFileItKept) {
     const std::filesystem::path folder = mFolder / "stopped", group = folder / "Group1.vbg";
     const std::filesystem::path modules[] = {folder / "Project1" / "Module1.bas",
@@ -204,6 +205,7 @@ TEST_F(IdeSessionTest, AStoppedSaveFoundByOpenOrSaveTellsEveryFileItKept) {
         bool byOpen;
         std::function<void()> damage;       // more of the developer's doing
         std::function<std::string()> says;  // an error, which the kept files follow one line each
+        bool keptBefore = false;            // the IDE's save kept its text of the first module beside it
     } cases[] = {
         {"ostrel-kept-unsaved-open", true, nullptr, nullptr},
         {"ostrel-kept-unsaved-save", false, nullptr,
@@ -225,6 +227,13 @@ TEST_F(IdeSessionTest, AStoppedSaveFoundByOpenOrSaveTellsEveryFileItKept) {
                     " stands where the save list goes. Nothing has been saved; move it away, then save "
                     "again.";
          }},
+        {"ostrel-kept-unsaved-save-held", false, nullptr,
+         [&] {
+             return "Nothing has been saved: saving would write over " + modules[0].string() +
+                    ", which changed after a save that was stopped had begun. Save again to write over it, "
+                    "or open the group again to work on it as it is.";
+         },
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
@@ -242,6 +251,13 @@ TEST_F(IdeSessionTest, AStoppedSaveFoundByOpenOrSaveTellsEveryFileItKept) {
         if (!c.byOpen) {
             ASSERT_TRUE(Session().Document().OpenGroup(group));
         }
+        if (c.keptBefore) {
+            Session().VBE().VBProjects().Item(1)->VBComponents().Item(2)->CodeModule()->InsertLines(1,
+                                                                                                    "' IDE");
+            std::ofstream(modules[0], std::ios::binary | std::ios::app) << "' outside\r\n";
+            ASSERT_TRUE(Session().Document().Save());
+            vbide::OpenProjectGroup(*saving, group);  // the stopped save follows that save
+        }
         testing_support::StopSave([&] { vbide::SaveProjectGroup(*saving, group); });
         for (const auto& module : modules)
             std::ofstream(module, std::ios::binary | std::ios::app) << "' mine\r\n";
@@ -257,7 +273,7 @@ TEST_F(IdeSessionTest, AStoppedSaveFoundByOpenOrSaveTellsEveryFileItKept) {
                 module.string() +
                 " changed after a save that was stopped had begun, so it is left as it is; what that save "
                 "would have written is kept in " +
-                module.string() + ".unsaved.";
+                module.string() + (c.keptBefore && module == modules[0] ? ".unsaved2." : ".unsaved.");
             left.push_back(testing_support::Contents(module));
         }
         auto& document = Session().Document();
@@ -266,6 +282,9 @@ TEST_F(IdeSessionTest, AStoppedSaveFoundByOpenOrSaveTellsEveryFileItKept) {
             told, c.says ? QMessageBox::Critical : QMessageBox::Warning);
         for (size_t i = 0; i < std::size(modules); ++i)
             EXPECT_EQ(testing_support::Contents(modules[i]), left[i]);
+        if (!c.byOpen) {
+            EXPECT_EQ(document.IsDirty(), c.keptBefore);
+        }
     }
 }
 

@@ -6,8 +6,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <fstream>
+#include <functional>
 
 #include "host/AddInManager.h"
 #include "host/FileNameDialog.h"
@@ -217,18 +219,39 @@ TEST_F(MainWindowTest, SavingClearsTheTitlesMarkAndTheSaveDialogOpensInTheGroups
 }
 
 // A module changed outside the IDE after the group was opened: every save leaves it as it was changed and
-// brings its ".unsaved" up to date with the IDE's text, the title keeps its mark, and closing asks.
+// brings its ".unsaved" up to date with the IDE's text, the title keeps its mark, and closing asks. A close
+// whose save keeps the text beside so (File > Exit, the window's close, the window system's close that the
+// close box and the window manager send) leaves the IDE open.
 TEST_F(MainWindowTest, EverySaveKeepsAFileChangedOutsideTheIde) {
     const std::filesystem::path module = mFolder / "Project1" / "Class1.cls";
     vbide::VBE written;
     written.VBProjects().Add(vbide::vbext_pt_ActiveXDll);
     vbide::SaveProjectGroup(written, mFolder / "Shop.vbg");
     StartUp({.groupFile = mFolder / "Shop.vbg", .addIns = {}});
+    Window().show();
     std::ofstream(module, std::ios::app) << "' outside\r\n";
     const std::string outside = testing_support::Contents(module);
-    for (const char* edit : {"' IDE 1", "' IDE 2", "' IDE 3"}) {
+    const QMenu* file = Window().menuBar()->actions().front()->menu();
+    const struct {
+        const char* edit;
+        bool closes;  // answered Yes to saving
+        std::function<void()> save;
+    } saves[] = {
+        {"' IDE 1", false, [&] { ActionNamed(file, "&Save Project Group")->trigger(); }},
+        {"' IDE 2", true, [&] { ActionNamed(file, "E&xit")->trigger(); }},
+        {"' IDE 3", true, [&] { Window().close(); }},
+        {"' IDE 4", true, [&] { Window().windowHandle()->close(); }},
+    };
+    for (const auto& [edit, closes, save] : saves) {
         Session().VBE().VBProjects().Item(1)->VBComponents().Item(1)->CodeModule()->InsertLines(1, edit);
-        ActionNamed(Window().menuBar()->actions().front()->menu(), "&Save Project Group")->trigger();
+        if (closes)
+            mScript.AnswerMsgBox(ui::vbYes);
+        const size_t asked = mScript.Prompts().size();
+        save();
+        ASSERT_EQ(mScript.Prompts().size(), asked + (closes ? 2 : 1)) << edit;
+        if (closes) {
+            EXPECT_EQ(mScript.Prompts()[asked].prompt, host::kSaveChangesPrompt);
+        }
         EXPECT_EQ(testing_support::Contents(module), outside) << edit;
         EXPECT_NE(testing_support::Contents(module.string() + ".unsaved").find(edit), std::string::npos);
         EXPECT_EQ(mScript.Prompts().back().prompt,
@@ -236,6 +259,7 @@ TEST_F(MainWindowTest, EverySaveKeepsAFileChangedOutsideTheIde) {
                       " changed after it was read, so it is left as it is; what this save would "
                       "have written is kept in " +
                       module.string() + ".unsaved.");
+        EXPECT_TRUE(Window().isVisible()) << edit;
         EXPECT_EQ(Window().windowTitle(), "Shop* - ostrel") << edit;
     }
     mScript.AnswerMsgBox(ui::vbCancel);
