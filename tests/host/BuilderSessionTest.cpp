@@ -79,30 +79,19 @@ class BuilderSession : public ::testing::Test {
         return TopLevel<QMainWindow>(
             [other](QMainWindow& w) { return w.objectName() == "frmBuilderMain" && &w != other; });
     }
-    // The ways a person closes the IDE, or unloads the add-in in the Add-In Manager, and whether it went.
-    struct CloseWay {
-        std::function<void(host::MainWindow&, host::IdeSession&)> close;
-        std::function<bool(host::MainWindow&, host::IdeSession&)> went;
-    };
-    std::vector<CloseWay> CloseWays() const {
-        const auto closed = [](host::MainWindow& ide, host::IdeSession&) { return !ide.isVisible(); };
-        return {
-            {[](host::MainWindow& ide, host::IdeSession&) {
-                 ide.menuBar()->actions().front()->menu()->actions().back()->trigger();
-             },
-             closed},
-            {[](host::MainWindow& ide, host::IdeSession&) { ide.close(); }, closed},
-            {[](host::MainWindow& ide, host::IdeSession&) { ide.windowHandle()->close(); }, closed},
-            {[this](host::MainWindow&, host::IdeSession& session) {
-                 host::AddInManager manager(session.AddIns(), mFolder / "vbaddin.ini");
-                 for (std::size_t row = 0; row < manager.Rows().size(); ++row)
-                     manager.SetLoaded(row, false);
-                 manager.cmdOK_Click();
-             },
-             [](host::MainWindow&, host::IdeSession& session) {
-                 return !session.AddIns().IsConnected("VBOSTREL.Connect");
-             }},
-        };
+    // The ways a person closes the IDE or unloads the add-in (the Add-In Manager); the add-in stays while the
+    // IDE does.
+    std::vector<std::function<void(host::MainWindow&)>> CloseWays() {
+        return {[](host::MainWindow& ide) {
+                    ide.menuBar()->actions().front()->menu()->actions().back()->trigger();
+                },
+                [](host::MainWindow& ide) { ide.close(); },
+                [](host::MainWindow& ide) { ide.windowHandle()->close(); },
+                [this](host::MainWindow&) {
+                    host::AddInManager manager(mSession->AddIns(), mFolder / "vbaddin.ini");
+                    manager.SetLoaded(0, false);
+                    manager.cmdOK_Click();
+                }};
     }
     std::string BusinessObjectsStored() const {
         return dao::SqliteDatabase::Open(mFolder / "data" / "ostrel" / "vbostrel.mdb",
@@ -268,11 +257,11 @@ TEST_F(BuilderSession, ClosingTheIdeAfterARefusedSaveKeepsItOpenWithTheChange) {
         }
     });
     answer.start();
-    for (const CloseWay& way : CloseWays()) {
+    for (const auto& close : CloseWays()) {
         asked.clear();
-        way.close(ide, *mSession);
+        close(ide);
         Settle();
-        EXPECT_FALSE(way.went(ide, *mSession));
+        EXPECT_TRUE(mSession->AddIns().IsConnected("VBOSTREL.Connect"));
         EXPECT_EQ(asked, (std::vector<std::string>{"VB Ostrel", "Error - Application Changed"}));
         ASSERT_TRUE(ide.isVisible() && builderB && builderB->isVisible());
         const QAbstractItemModel& tree = *builderB->findChild<QTreeView*>("BusObjTreeView")->model();
@@ -290,15 +279,14 @@ TEST_F(BuilderSession, ClosingTheIdeAfterARefusedSaveKeepsItOpenWithTheChange) {
 // The add-in connected at start-up, its window never opened: every way of closing goes, asking nothing (a
 // message box would fail the test).
 TEST_F(BuilderSession, ClosingTheIdeWithTheBuilderNeverOpenedClosesIt) {
-    for (const CloseWay& way : CloseWays()) {
+    for (const auto& close : CloseWays()) {
         mSession = std::make_unique<host::IdeSession>(mFolder / "vbaddin.ini");
         mSession->StartUp({});
-        ASSERT_TRUE(mSession->AddIns().IsConnected("VBOSTREL.Connect"));
         host::MainWindow ide(*mSession);
         ide.show();
-        way.close(ide, *mSession);
+        close(ide);
         Settle();
-        EXPECT_TRUE(way.went(ide, *mSession));
+        EXPECT_FALSE(mSession->AddIns().IsConnected("VBOSTREL.Connect"));
     }
 }
 

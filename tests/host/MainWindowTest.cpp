@@ -228,37 +228,32 @@ TEST_F(MainWindowTest, EverySaveKeepsAFileChangedOutsideTheIde) {
     written.VBProjects().Add(vbide::vbext_pt_ActiveXDll);
     vbide::SaveProjectGroup(written, mFolder / "Shop.vbg");
     StartUp({.groupFile = mFolder / "Shop.vbg", .addIns = {}});
-    Window().show();
     std::ofstream(module, std::ios::app) << "' outside\r\n";
     const std::string outside = testing_support::Contents(module);
     const QMenu* file = Window().menuBar()->actions().front()->menu();
-    const struct {
-        const char* edit;
-        bool closes;  // answered Yes to saving
-        std::function<void()> save;
-    } saves[] = {
-        {"' IDE 1", false, [&] { ActionNamed(file, "&Save Project Group")->trigger(); }},
-        {"' IDE 2", true, [&] { ActionNamed(file, "E&xit")->trigger(); }},
-        {"' IDE 3", true, [&] { Window().close(); }},
-        {"' IDE 4", true, [&] { Window().windowHandle()->close(); }},
+    const std::string kept = module.string() +
+                             " changed after it was read, so it is left as it is; what this save would have "
+                             "written is kept in " +
+                             module.string() + ".unsaved.";
+    const std::function<void()> saves[] = {
+        [&] { ActionNamed(file, "&Save Project Group")->trigger(); },  // the others ask, answered Yes
+        [&] { ActionNamed(file, "E&xit")->trigger(); },
+        [&] { Window().close(); },
+        [&] { Window().windowHandle()->close(); },
     };
-    for (const auto& [edit, closes, save] : saves) {
+    for (size_t i = 0; i < std::size(saves); ++i) {
+        const std::string edit = "' IDE " + std::to_string(i);
+        Window().show();
         Session().VBE().VBProjects().Item(1)->VBComponents().Item(1)->CodeModule()->InsertLines(1, edit);
-        if (closes)
-            mScript.AnswerMsgBox(ui::vbYes);
-        const size_t asked = mScript.Prompts().size();
-        save();
-        ASSERT_EQ(mScript.Prompts().size(), asked + (closes ? 2 : 1)) << edit;
-        if (closes) {
-            EXPECT_EQ(mScript.Prompts()[asked].prompt, host::kSaveChangesPrompt);
-        }
+        mScript.AnswerMsgBox(ui::vbYes);
+        const auto before = static_cast<std::ptrdiff_t>(mScript.Prompts().size());
+        saves[i]();
+        Lines asked;
+        for (auto prompt = mScript.Prompts().begin() + before; prompt != mScript.Prompts().end(); ++prompt)
+            asked.push_back(prompt->prompt);
+        EXPECT_EQ(asked, (i == 0 ? Lines{kept} : Lines{host::kSaveChangesPrompt, kept}));
         EXPECT_EQ(testing_support::Contents(module), outside) << edit;
         EXPECT_NE(testing_support::Contents(module.string() + ".unsaved").find(edit), std::string::npos);
-        EXPECT_EQ(mScript.Prompts().back().prompt,
-                  module.string() +
-                      " changed after it was read, so it is left as it is; what this save would "
-                      "have written is kept in " +
-                      module.string() + ".unsaved.");
         EXPECT_TRUE(Window().isVisible()) << edit;
         EXPECT_EQ(Window().windowTitle(), "Shop* - ostrel") << edit;
     }
