@@ -20,12 +20,12 @@ class WindowImport final : public ImportCommands {
         mForm.ImportData({std::move(previous), wasAppOpened, wasImported});
     }
 
-    std::vector<std::string> GetNewTables(core::qelApplication& application) override {
+    std::optional<std::vector<std::string>> GetNewTables(core::qelApplication& application) override {
         std::string connectString = schemaimport::GetDBConnection(application);
-        std::vector<std::string> tables;
-        for (const std::string& table : schemaimport::GetNewTables(connectString, application))
-            tables.push_back(table);
-        return tables;
+        const auto newTables = schemaimport::GetNewTables(connectString, application);
+        if (!newTables)
+            return std::nullopt;
+        return std::vector<std::string>(newTables->begin(), newTables->end());
     }
 
     std::optional<std::string> LogonDataSource(core::qelApplication& logonValues) override {

@@ -21,8 +21,9 @@ class ImportCommands {
     // when nothing is imported.
     virtual void ImportData(std::shared_ptr<core::qelApplication> previous, bool wasAppOpened,
                             bool wasImported) = 0;
-    // The tables of the application's database that no business object maps yet.
-    virtual std::vector<std::string> GetNewTables(core::qelApplication& application) = 0;
+    // The tables of the application's database that no business object maps yet; nothing when the database
+    // cannot be read (told already).
+    virtual std::optional<std::vector<std::string>> GetNewTables(core::qelApplication& application) = 0;
     // The data-source logon: writes its logon values into `logonValues` and gives the data source chosen,
     // or nothing when it was cancelled.
     virtual std::optional<std::string> LogonDataSource(core::qelApplication& logonValues) = 0;

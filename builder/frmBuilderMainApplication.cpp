@@ -114,10 +114,15 @@ void frmBuilderMain::mnuFileImport_Click() {
         if (!mImport)
             return;
         const auto remembered = mApplication;
-        if ((mIsAppOpened || mIsImported) && mImport->GetNewTables(*mApplication).empty()) {
-            ui::MsgBox("There are no tables left in the current Application's\rdatabase to import.",
-                       ui::vbInformation, "Application Import");
-            return;
+        if (mIsAppOpened || mIsImported) {
+            const auto newTables = mImport->GetNewTables(*mApplication);
+            if (!newTables)
+                return;  // the database cannot be read, as told
+            if (newTables->empty()) {
+                ui::MsgBox("There are no tables left in the current Application's\rdatabase to import.",
+                           ui::vbInformation, "Application Import");
+                return;
+            }
         }
         if (mApplication->BusinessObjects()->Count() == 0) {
             const auto form = NewAppInfoForm();

@@ -123,7 +123,8 @@ bool ProjectGroupDocument::OfferToSave() {
         return true;
     switch (ui::MsgBox(kSaveChangesPrompt, ui::vbYesNoCancel | ui::vbQuestion, kHostTitle)) {
         case ui::vbYes:
-            return Save();
+            // The text kept beside is not saved: the group stays, with its mark of changes.
+            return Save() && !mVBE->HoldsTextKeptBeside();
         case ui::vbNo:
             return true;
         default:

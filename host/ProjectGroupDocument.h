@@ -37,9 +37,10 @@ class ProjectGroupDocument {
     }
 
     // Each command returns false when the person cancelled it or it failed (the failure told in a message
-    // box); the group is unchanged then.
-    // A new group of one project of the type (standard executable or ActiveX library), after offering to
-    // save the changes.
+    // box); the group is unchanged then. One that offers to save the changes first stops, too, after a save
+    // that kept some of the IDE's text beside files changed outside it: that text is not in the group's
+    // files. A new group of one project of the type (standard executable or ActiveX library), after offering
+    // to save the changes.
     bool NewProject(vbide::vbext_ProjectType type);
     // Asks for the group file, then opens it.
     bool OpenGroup();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <unordered_set>
 
+#include "core/AddInTitle.h"
 #include "core/ApplicationLog.h"
 #include "core/qelBusinessObject.h"
 #include "core/qelTable.h"
@@ -84,6 +85,53 @@ std::string UnreadableReason(const std::string& file) {
     return {};
 }
 
+constexpr const char* kApplicationDialog = "the application's dialog (File > Edit Application...)";
+
+// What keeps the application's database from being read, known before connecting: no database named, or a
+// data source (and no local file) that neither the user's odbc.ini nor the system's defines. Empty otherwise.
+std::string UndefinedDatabase(const core::qelApplication& application) {
+    const std::string& name = application.DSN();
+    if (!application.LocalDBName().empty())
+        return {};
+    if (name.empty())
+        return std::string("The application names no database. Choose its data source or database file in ") +
+               kApplicationDialog + ".";
+    const std::vector<odbc::DataSource> defined = odbc::DataSources();
+    if (std::any_of(defined.begin(), defined.end(),
+                    [&name](const odbc::DataSource& source) { return vb::TextEquals(source.Name, name); }))
+        return {};
+    return "The data source \"" + name + "\" is not defined.\r\nDefine it in " + odbc::UserDataSourceFile() +
+           ", or choose a defined one with Browse in " + kApplicationDialog + ".";
+}
+
+// `head`, then why `failure` happened: the driver's reasons, else the error's own text.
+std::string WithReason(const std::string& head, const vb::Error& failure) {
+    const std::string told = odbc::WithDriverReason(head, failure);
+    return told != head ? told : head + "\r\n" + failure.Description();
+}
+
+// Why the application's database, defined, could not be read (`failure`), and what to do.
+std::string UnreadableDatabase(const core::qelApplication& application, const vb::Error& failure) {
+    const std::string& file = application.LocalDBName();
+    if (!file.empty()) {
+        const std::string reason = UnreadableReason(file);
+        return (reason.empty() ? WithReason(file + " cannot be opened.", failure)
+                               : file + " cannot be opened: " + reason + ".") +
+               "\r\nChoose the database file in " + kApplicationDialog + ".";
+    }
+    const std::string& name = application.DSN();
+    const std::string definedIn =
+        odbc::IsUserDataSource(name) ? odbc::UserDataSourceFile() : std::string("the system's odbc.ini");
+    return WithReason("The data source \"" + name + "\" cannot be opened.", failure) +
+           "\r\nIf its database server is stopped, start it. Else correct \"" + name + "\" in " + definedIn +
+           ", or choose it again with its user name and password, or another data source, with Browse in " +
+           kApplicationDialog + ".";
+}
+
+void TellUnreadable(const std::string& message) {
+    ui::MsgBox(message, ui::vbExclamation, core::kAddInTitle);
+}
+
 }  // namespace
 
 std::string GetDBConnection(core::qelApplication& application) {
@@ -108,36 +156,39 @@ std::string LocalDatabaseRefusal(const std::string& file) {
            ". Type the path of the Access or SQLite database to import from, or choose it with Browse.";
 }
 
-std::string UndefinedDataSource(const core::qelApplication& application) {
-    const std::string& name = application.DSN();
-    if (!application.LocalDBName().empty() || name.empty())
-        return {};
-    const std::vector<odbc::DataSource> defined = odbc::DataSources();
-    if (std::any_of(defined.begin(), defined.end(),
-                    [&name](const odbc::DataSource& source) { return vb::TextEquals(source.Name, name); }))
-        return {};
-    return "The data source \"" + name + "\" is not defined.\r\nDefine it in " + odbc::UserDataSourceFile() +
-           ", or choose a defined one with Browse in the application's dialog (File > Edit Application...).";
+std::unique_ptr<SchemaCatalog> OpenApplicationDatabase(const core::qelApplication& application,
+                                                       const std::string& connectString) {
+    std::string refusal = UndefinedDatabase(application);
+    if (refusal.empty()) {
+        try {
+            return OpenSchemaCatalog(connectString);
+        } catch (const vb::Error& failure) {
+            refusal = UnreadableDatabase(application, failure);
+        }
+    }
+    TellUnreadable(refusal);
+    return nullptr;
 }
 
-vb::Collection<std::string> GetNewTables(std::string& connectString, core::qelApplication& application) {
-    vb::Collection<std::string> tables;
-    try {
-        auto catalog = OpenSchemaCatalog(connectString);
-        if (!application.DSN().empty() && application.DSNDBName().empty())
-            application.SetDSNDBName(catalog->DefaultDatabase());
-        const std::vector<CatalogTable> rows = catalog->Tables();
-        tables = UnmappedTables(rows, application);
-        if (std::none_of(rows.begin(), rows.end(),
-                         [](const CatalogTable& row) { return row.Type == "TABLE"; }))
-            SayNoTables(DatabaseNameOf(connectString, application), catalog->Schemas());
-    } catch (const vb::Error& error) {
-        const std::string database = DatabaseNameOf(connectString, application);
-        if (!application.LocalDBName().empty())
-            connectString = database;
-        ui::MsgBox(odbc::WithDriverReason(database + " cannot be opened.", error), 10);
+std::optional<vb::Collection<std::string>> GetNewTables(std::string& connectString,
+                                                        core::qelApplication& application) {
+    const auto catalog = OpenApplicationDatabase(application, connectString);
+    if (catalog) {
+        try {
+            if (!application.DSN().empty() && application.DSNDBName().empty())
+                application.SetDSNDBName(catalog->DefaultDatabase());
+            const std::vector<CatalogTable> rows = catalog->Tables();
+            if (std::none_of(rows.begin(), rows.end(),
+                             [](const CatalogTable& row) { return row.Type == "TABLE"; }))
+                SayNoTables(DatabaseNameOf(connectString, application), catalog->Schemas());
+            return UnmappedTables(rows, application);
+        } catch (const vb::Error& failure) {
+            TellUnreadable(UnreadableDatabase(application, failure));
+        }
     }
-    return tables;
+    if (!application.LocalDBName().empty())
+        connectString = application.LocalDBName();
+    return std::nullopt;
 }
 
 vb::Collection<std::string> UnmappedTables(const std::vector<CatalogTable>& rows,

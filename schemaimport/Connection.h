@@ -1,9 +1,11 @@
 #pragma once
-// The application database's connection: the connect string of an application model, the tables it
-// does not map yet, and the server of a data source.
+// The application database's connection: the connect string of an application model, the database opened
+// for a command (or the one message why it cannot be), the tables it does not map yet, and the server of a
+// data source.
 
+#include <memory>
+#include <optional>
 #include <string>
-
 #include <vector>
 
 #include "core/qelApplication.h"
@@ -22,24 +24,26 @@ inline constexpr const char* kLocalDataSource = "localmdb";
 // Errors are logged and raised again with the source "GetDBConnection".
 std::string GetDBConnection(core::qelApplication& application);
 
-// Why the application's database cannot be reached, known before connecting: it names a data source (and no
-// local file) that neither the user's odbc.ini nor the system's defines; the message says where one is
-// defined. Empty otherwise.
-std::string UndefinedDataSource(const core::qelApplication& application);
-
 // Why the local database file to import from cannot be used, known before anything is registered:
 // "<file> cannot be imported from: it does not exist." (or is a folder, is not a file, the system's
 // reason for not reading it, or is not an Access or SQLite database), with what to do. Empty when it can be
 // read.
 std::string LocalDatabaseRefusal(const std::string& file);
 
+// Opens the database of `application` through `connectString` (GetDBConnection's) for a command that reads
+// it. What keeps it from being read (a data source that is not defined, a server that does not answer, a
+// missing file) is told in one message naming the database and what to do, the same for every command:
+// nullptr then, and the command ends there.
+std::unique_ptr<SchemaCatalog> OpenApplicationDatabase(const core::qelApplication& application,
+                                                       const std::string& connectString);
+
 // The tables of the database that no business object maps, in the database's order (views and system
 // tables are never offered). Fills an empty DSNDBName of a data source from the database. A database
-// that cannot be read gives the message "<connect string> cannot be opened." (the password hidden; the
-// local file's path for a local file, which `connectString` then holds too) with the driver's reasons on the
-// lines after, and the tables read so far. A database without a table the user can read says so, naming
-// the schemas looked at.
-vb::Collection<std::string> GetNewTables(std::string& connectString, core::qelApplication& application);
+// that cannot be read is told as OpenApplicationDatabase tells it and gives nothing (for a local file,
+// `connectString` then holds its path). A database without a table the user can read says so, naming the
+// schemas looked at.
+std::optional<vb::Collection<std::string>> GetNewTables(std::string& connectString,
+                                                        core::qelApplication& application);
 
 // The TABLE rows that no business object maps (exact names), in the rows' order.
 vb::Collection<std::string> UnmappedTables(const std::vector<CatalogTable>& rows,

@@ -74,11 +74,12 @@ std::string LabelOf(const std::string& column) {
 void ImportTables(ModelSink& sink, const PreviousApplication& previous) {
     const auto application = sink.Application();
     std::string connectString = GetDBConnection(*application);
-    auto offered = std::make_shared<vb::Collection<std::string>>(GetNewTables(connectString, *application));
-    if (offered->Count() == 0) {
+    std::optional<vb::Collection<std::string>> newTables = GetNewTables(connectString, *application);
+    if (!newTables || newTables->Count() == 0) {
         PutBack(sink, previous);
         return;
     }
+    auto offered = std::make_shared<vb::Collection<std::string>>(std::move(*newTables));
     sink.HideAppInfoForm();
     const auto form = sink.ImportSelectionForm();
     if (!form)
@@ -91,7 +92,11 @@ void ImportTables(ModelSink& sink, const PreviousApplication& previous) {
         return;
     }
 
-    const auto catalog = OpenSchemaCatalog(connectString);
+    const auto catalog = OpenApplicationDatabase(*application, connectString);
+    if (!catalog) {
+        PutBack(sink, previous);
+        return;
+    }
     const std::vector<CatalogTable> catalogTables = catalog->Tables();
     std::set<std::string> present;
     for (const CatalogTable& table : catalogTables)

@@ -246,17 +246,14 @@ void Synchronize(ModelSink& sink) {
     const auto application = sink.Application();
     if (!application)
         vb::Raise(vb::kObjectNotSet);
-    if (const std::string undefined = UndefinedDataSource(*application); !undefined.empty()) {
-        ui::MsgBox(undefined, ui::vbExclamation, kTitle);
+    const auto catalog = OpenApplicationDatabase(*application, GetDBConnection(*application));
+    if (!catalog)
         return;
-    }
     ChangeWatch watch(sink, *application);
     frmAvailTablesorFields chooser;
     sink.SetImportSelectionForm(std::make_shared<frmImportSelection>());
     ShowStatus("Synchronizing Database Information...", ui::MousePointer::Hourglass);
 
-    const std::string connectString = GetDBConnection(*application);
-    const auto catalog = OpenSchemaCatalog(connectString);
     const DatabaseSnapshot database = ReadDatabase(*application, *catalog);
     if (!application->DSN().empty() && application->DSNDBName().empty())
         application->SetDSNDBName(catalog->DefaultDatabase());

@@ -119,10 +119,8 @@ void VBE::SetListedFiles(const std::vector<ListedFile>& files) {
 void VBE::RestampListedFile(const std::filesystem::path& file) {
     const std::optional<vb::FileStamp> stamp = vb::OwnStampOf(file);
     const auto found = mListedFiles.find(FileKeys().Of(file, stamp && stamp->link).text);
-    if (found == mListedFiles.end())
-        return;
-    mKeptBesideCount -= found->second.kept ? 1 : 0;
-    found->second = {stamp, std::nullopt};
+    if (found != mListedFiles.end())
+        found->second.stamp = stamp;
 }
 
 }  // namespace vbide

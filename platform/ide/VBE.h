@@ -104,7 +104,8 @@ class VBE : public vb::Object, public std::enable_shared_from_this<VBE> {
     // Whether some of the IDE's text is only in files kept beside the group's own.
     bool HoldsTextKeptBeside() const { return mKeptBesideCount > 0; }
     void SetListedFiles(const std::vector<ListedFile>& files);
-    // A listed file takes its stamp as it is now: a save may write over it.
+    // A listed file takes its stamp as it is now: a save may write over it. The IDE's text that an earlier
+    // save kept beside it is still only there until a save writes the file.
     void RestampListedFile(const std::filesystem::path& file);
 
     uint64_t Revision() const { return mChanges->value; }

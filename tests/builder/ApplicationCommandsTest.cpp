@@ -36,7 +36,7 @@ class ScriptedImport : public builder::ImportCommands {
                         std::to_string(wasImported));
         this->previous = std::move(previous);
     }
-    std::vector<std::string> GetNewTables(core::qelApplication& application) override {
+    std::optional<std::vector<std::string>> GetNewTables(core::qelApplication& application) override {
         calls.push_back("GetNewTables " + application.Name());
         return newTables;
     }
@@ -48,7 +48,7 @@ class ScriptedImport : public builder::ImportCommands {
     void SynchronizeApplication() override { calls.push_back("Sync"); }
 
     Lines calls;
-    std::vector<std::string> newTables;
+    std::optional<std::vector<std::string>> newTables;
     std::shared_ptr<core::qelApplication> previous;
 };
 
@@ -179,7 +179,7 @@ TEST_F(ApplicationCommands, Import) {
     struct Case {
         bool stored;
         bool withBusinessObjects;
-        Lines newTables;
+        std::optional<Lines> newTables;  // nothing: the database cannot be read
         Close close;
         Lines calls;
         Lines messages;
@@ -188,13 +188,20 @@ TEST_F(ApplicationCommands, Import) {
     const Case cases[] = {
         {true,
          true,
-         {},
+         Lines{},
          Close::OK,
          {"GetNewTables OrderEntry"},
          {"There are no tables left in the current Application's\rdatabase to import. (64, Application "
           "Import)"},
          0},
-        {true, true, {"Returns"}, Close::OK, {"GetNewTables OrderEntry", "ImportData OrderEntry 10"}, {}, 0},
+        {true, true, std::nullopt, Close::OK, {"GetNewTables OrderEntry"}, {}, 0},
+        {true,
+         true,
+         Lines{"Returns"},
+         Close::OK,
+         {"GetNewTables OrderEntry", "ImportData OrderEntry 10"},
+         {},
+         0},
         {false, false, {}, Close::Cancel, {}, {}, 1},
         {false, false, {}, Close::CloseBox, {}, {}, 1},
         {false, false, {}, Close::OK, {"ImportData Sales 00"}, {}, 1},

@@ -420,6 +420,74 @@ TEST_F(ImportIntoWindow, SynchronisingTheAccessFixtureRightAfterItsImportKeepsTh
               "takes. (64, VB Ostrel)");
 }
 
+// Every command that reads the application's database (File > New Application's import, File > Import into
+// a new application and into the stored sample, File > Synchronize Application) meets the data source
+// "OrderEntry" not defined, then defined for a PostgreSQL server that is stopped, with one message naming it
+// and what to do; nothing follows it.
+TEST_F(ImportIntoWindow, ADatabaseThatCannotBeReadIsToldOnceByEveryCommand) {
+    UseSampleRepository();
+    auto& sandbox = testing_support::OdbcSandbox::Get();
+    // Nothing listens on port 1: the connection is refused as at the port of a PostgreSQL server stopped.
+    const std::string stopped = "1";
+    const std::string dialog = "the application's dialog (File > Edit Application...). (48, VB Ostrel)";
+    const struct {
+        bool defined;
+        std::string message;
+    } sources[] = {
+        {false, "The data source \"OrderEntry\" is not defined.\r\nDefine it in " +
+                    sandbox.UserFile().string() + ", or choose a defined one with Browse in " + dialog},
+        {true,
+         "The data source \"OrderEntry\" cannot be opened.\r\n[08001] connection to server at \"127.0.0.1\", "
+         "port " +
+             stopped +
+             " failed: Connection refused\r\nIs the server running on that host and "
+             "accepting TCP/IP connections?\r\nIf its database server is stopped, start it. Else correct "
+             "\"OrderEntry\" in " +
+             sandbox.UserFile().string() +
+             ", or choose it again with its user name and password, or another data source, with Browse in " +
+             dialog},
+    };
+    const struct {
+        const char* command;
+        bool stored;  // on the sample opened, else on a new application typed into the application's dialog
+    } commands[] = {
+        {"mnuFileNew", false},
+        {"mnuFileImport", false},
+        {"mnuFileImport", true},
+        {"mnuFileSyncApplication", true},
+    };
+    for (const auto& source : sources) {
+        sandbox.Clear();
+        if (source.defined)
+            sandbox.AddUserSource("OrderEntry", testing_support::OdbcSandbox::kPostgresDriver,
+                                  {{"Servername", "127.0.0.1"}, {"Port", stopped}, {"Database", "orders"}});
+        for (const auto& c : commands) {
+            SCOPED_TRACE(std::string(c.command) + (c.stored ? " stored" : " new") +
+                         (source.defined ? " stopped" : " undefined"));
+            mForm.Unload();
+            mForm.Show();
+            if (c.stored)
+                OpenFirstApplication();
+            else
+                mScript.AnswerDialog([](ui::ModalDialog& dialog) {
+                    auto& info = dynamic_cast<builder::frmAppInfo&>(dialog);
+                    info.SetNameText("Sales");
+                    info.cmbDBFormat_Click(builder::frmAppInfo::kODBC);
+                    info.SetDSNorDatabaseText("OrderEntry");
+                    info.cmdOK_Click();
+                });
+            const size_t before = mScript.Prompts().size();
+            const size_t dialogs = mScript.DialogsShown().size();
+            mForm.RunMenuCommand(c.command);
+            const std::vector<std::string> messages = Messages();
+            EXPECT_EQ(std::vector<std::string>(messages.begin() + static_cast<std::ptrdiff_t>(before),
+                                               messages.end()),
+                      std::vector<std::string>{source.message});
+            EXPECT_EQ(mScript.DialogsShown().size(), dialogs + (c.stored ? 0 : 1));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace builder_test
 

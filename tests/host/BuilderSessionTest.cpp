@@ -21,9 +21,11 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -76,6 +78,20 @@ class BuilderSession : public ::testing::Test {
         Settle();
         return TopLevel<QMainWindow>(
             [other](QMainWindow& w) { return w.objectName() == "frmBuilderMain" && &w != other; });
+    }
+    // The ways a person closes the IDE or unloads the add-in (the Add-In Manager); the add-in stays while the
+    // IDE does.
+    std::vector<std::function<void(host::MainWindow&)>> CloseWays() {
+        return {[](host::MainWindow& ide) {
+                    ide.menuBar()->actions().front()->menu()->actions().back()->trigger();
+                },
+                [](host::MainWindow& ide) { ide.close(); },
+                [](host::MainWindow& ide) { ide.windowHandle()->close(); },
+                [this](host::MainWindow&) {
+                    host::AddInManager manager(mSession->AddIns(), mFolder / "vbaddin.ini");
+                    manager.SetLoaded(0, false);
+                    manager.cmdOK_Click();
+                }};
     }
     std::string BusinessObjectsStored() const {
         return dao::SqliteDatabase::Open(mFolder / "data" / "ostrel" / "vbostrel.mdb",
@@ -241,19 +257,11 @@ TEST_F(BuilderSession, ClosingTheIdeAfterARefusedSaveKeepsItOpenWithTheChange) {
         }
     });
     answer.start();
-    const QList<QAction*> file = ide.menuBar()->actions().front()->menu()->actions();
-    const auto unload = [&] {
-        host::AddInManager manager(mSession->AddIns(), mFolder / "vbaddin.ini");
-        for (std::size_t row = 0; row < manager.Rows().size(); ++row)
-            manager.SetLoaded(row, false);
-        manager.cmdOK_Click();
-        EXPECT_TRUE(manager.Rows().front().loaded);
-    };
-    for (const auto& close :
-         std::vector<std::function<void()>>{[&] { file.back()->trigger(); }, [&] { ide.close(); }, unload}) {
+    for (const auto& close : CloseWays()) {
         asked.clear();
-        close();
+        close(ide);
         Settle();
+        EXPECT_TRUE(mSession->AddIns().IsConnected("VBOSTREL.Connect"));
         EXPECT_EQ(asked, (std::vector<std::string>{"VB Ostrel", "Error - Application Changed"}));
         ASSERT_TRUE(ide.isVisible() && builderB && builderB->isVisible());
         const QAbstractItemModel& tree = *builderB->findChild<QTreeView*>("BusObjTreeView")->model();
@@ -266,6 +274,20 @@ TEST_F(BuilderSession, ClosingTheIdeAfterARefusedSaveKeepsItOpenWithTheChange) {
     answer.stop();
     EXPECT_FALSE(ide.isVisible());
     EXPECT_EQ(BusinessObjectsStored(), storedByA);
+}
+
+// The add-in connected at start-up, its window never opened: every way of closing goes, asking nothing (a
+// message box would fail the test).
+TEST_F(BuilderSession, ClosingTheIdeWithTheBuilderNeverOpenedClosesIt) {
+    for (const auto& close : CloseWays()) {
+        mSession = std::make_unique<host::IdeSession>(mFolder / "vbaddin.ini");
+        mSession->StartUp({});
+        host::MainWindow ide(*mSession);
+        ide.show();
+        close(ide);
+        Settle();
+        EXPECT_FALSE(mSession->AddIns().IsConnected("VBOSTREL.Connect"));
+    }
 }
 
 }  // namespace

@@ -199,7 +199,8 @@ TEST_F(IdeSessionTest, SavingOverAFileTheGroupDoesNotListIsRefusedAndTold) {
 
 // A save of the group stopped after its list, then both modules edited by the developer: the IDE's next open
 // or save of the group finds it and keeps the developer's files. An open tells them in one box; a save,
-// which would write over them, refuses; what fails after the recovery tells them after its own error.
+// which would write over them, refuses; what fails after the recovery tells them after its own error. Where
+// an earlier save of the IDE kept its text of a module beside it, the group keeps its mark of changes.
 TEST_F(IdeSessionTest, AStoppedSaveFoundByOpenOrSaveTellsEveryFileItKept) {
     const std::filesystem::path folder = mFolder / "stopped", group = folder / "Group1.vbg";
     const std::filesystem::path modules[] = {folder / "Project1" / "Module1.bas",
@@ -209,6 +210,7 @@ TEST_F(IdeSessionTest, AStoppedSaveFoundByOpenOrSaveTellsEveryFileItKept) {
         bool byOpen;
         std::function<void()> damage;       // more of the developer's doing
         std::function<std::string()> says;  // an error, which what is told of the kept files follows
+        bool keptBefore = false;            // the IDE's save kept its text of the first module beside it
     } cases[] = {
         {"ostrel-kept-unsaved-open", true, nullptr, nullptr},
         {"ostrel-kept-unsaved-save", false, nullptr,
@@ -230,6 +232,13 @@ TEST_F(IdeSessionTest, AStoppedSaveFoundByOpenOrSaveTellsEveryFileItKept) {
                     " stands where the save list goes. Nothing has been saved; move it away, then save "
                     "again.";
          }},
+        {"ostrel-kept-unsaved-save-held", false, nullptr,
+         [&] {
+             return "Nothing has been saved: saving would write over " + modules[0].string() +
+                    ", which changed after a save that was stopped had begun. Save again to write over it, "
+                    "or open the group again to work on it as it is.";
+         },
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
@@ -247,6 +256,13 @@ TEST_F(IdeSessionTest, AStoppedSaveFoundByOpenOrSaveTellsEveryFileItKept) {
         if (!c.byOpen) {
             ASSERT_TRUE(Session().Document().OpenGroup(group));
         }
+        if (c.keptBefore) {
+            Session().VBE().VBProjects().Item(1)->VBComponents().Item(2)->CodeModule()->InsertLines(1,
+                                                                                                    "' IDE");
+            std::ofstream(modules[0], std::ios::binary | std::ios::app) << "' outside\r\n";
+            ASSERT_TRUE(Session().Document().Save());
+            vbide::OpenProjectGroup(*saving, group);  // the stopped save follows that save
+        }
         testing_support::StopSave([&] { vbide::SaveProjectGroup(*saving, group); });
         for (const auto& module : modules)
             std::ofstream(module, std::ios::binary | std::ios::app) << "' mine\r\n";
@@ -259,7 +275,8 @@ TEST_F(IdeSessionTest, AStoppedSaveFoundByOpenOrSaveTellsEveryFileItKept) {
             "each file with its .unsaved file and take what you need, then delete the .unsaved file.\n";
         std::vector<std::string> left;
         for (const auto& module : modules) {
-            told += "\n" + module.string() + "  ->  " + module.filename().string() + ".unsaved";
+            told += "\n" + module.string() + "  ->  " + module.filename().string() +
+                    (c.keptBefore && module == modules[0] ? ".unsaved2" : ".unsaved");
             left.push_back(testing_support::Contents(module));
         }
         auto& document = Session().Document();
@@ -268,6 +285,9 @@ TEST_F(IdeSessionTest, AStoppedSaveFoundByOpenOrSaveTellsEveryFileItKept) {
             told, c.says ? QMessageBox::Critical : QMessageBox::Warning, true);
         for (size_t i = 0; i < std::size(modules); ++i)
             EXPECT_EQ(testing_support::Contents(modules[i]), left[i]);
+        if (!c.byOpen) {
+            EXPECT_EQ(document.IsDirty(), c.keptBefore);
+        }
     }
 }
 

@@ -6,8 +6,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <fstream>
+#include <functional>
 
 #include "host/AddInManager.h"
 #include "host/FileNameDialog.h"
@@ -225,7 +227,9 @@ TEST_F(MainWindowTest, SavingClearsTheTitlesMarkAndTheSaveDialogOpensInTheGroups
 
 // A module changed outside the IDE after the group was opened: every save leaves it as it was changed and
 // brings its ".unsaved" up to date with the IDE's text, the title keeps its mark, and closing asks. A
-// ".unsaved" the developer edited stays as it was edited: the IDE's text goes beside it, numbered.
+// ".unsaved" the developer edited stays as it was edited: the IDE's text goes beside it, numbered. A close
+// whose save keeps the text beside so (File > Exit, the window's close, the window system's close that the
+// close box and the window manager send) leaves the IDE open.
 TEST_F(MainWindowTest, EverySaveKeepsAFileChangedOutsideTheIde) {
     const std::filesystem::path module = mFolder / "Project1" / "Class1.cls";
     vbide::VBE written;
@@ -235,36 +239,53 @@ TEST_F(MainWindowTest, EverySaveKeepsAFileChangedOutsideTheIde) {
     std::ofstream(module, std::ios::app) << "' outside\r\n";
     const std::string outside = testing_support::Contents(module);
     const std::string unsaved = module.string() + ".unsaved";
+    const QMenu* file = Window().menuBar()->actions().front()->menu();
+    const std::function<void()> save = [&] { ActionNamed(file, "&Save Project Group")->trigger(); };
     const struct {
-        const char* edit;
-        const char* typed;  // into the ".unsaved" before the save, or nothing
+        std::function<void()> act;
+        bool closes;        // asks to save first, answered Yes
+        const char* typed;  // into the ".unsaved" before it, or nothing
         std::string keptIn;
     } saves[] = {
-        {"' IDE 1", nullptr, unsaved},
-        {"' IDE 2", nullptr, unsaved},
-        {"' IDE 3", "' typed", unsaved + "2"},
-        {"' IDE 4", nullptr, unsaved + "2"},
+        {save, false, nullptr, unsaved},
+        {save, false, nullptr, unsaved},
+        {save, false, "' typed", unsaved + "2"},
+        {save, false, nullptr, unsaved + "2"},
+        {[&] { ActionNamed(file, "E&xit")->trigger(); }, true, nullptr, unsaved + "2"},
+        {[&] { Window().close(); }, true, nullptr, unsaved + "2"},
+        {[&] { Window().windowHandle()->close(); }, true, nullptr, unsaved + "2"},
     };
     std::string typedText;
-    for (const auto& save : saves) {
+    for (size_t i = 0; i < std::size(saves); ++i) {
+        const auto& save = saves[i];
+        const std::string edit = "' IDE " + std::to_string(i);
         if (save.typed) {
             std::ofstream(unsaved, std::ios::app) << save.typed << "\r\n";
             typedText = testing_support::Contents(unsaved);
         }
-        Session().VBE().VBProjects().Item(1)->VBComponents().Item(1)->CodeModule()->InsertLines(1, save.edit);
-        ActionNamed(Window().menuBar()->actions().front()->menu(), "&Save Project Group")->trigger();
-        EXPECT_EQ(testing_support::Contents(module), outside) << save.edit;
-        EXPECT_NE(testing_support::Contents(save.keptIn).find(save.edit), std::string::npos) << save.edit;
+        Window().show();
+        Session().VBE().VBProjects().Item(1)->VBComponents().Item(1)->CodeModule()->InsertLines(1, edit);
+        mScript.AnswerMsgBox(ui::vbYes);
+        const auto before = static_cast<std::ptrdiff_t>(mScript.Prompts().size());
+        save.act();
+        Lines asked;
+        for (auto prompt = mScript.Prompts().begin() + before; prompt != mScript.Prompts().end(); ++prompt)
+            asked.push_back(prompt->prompt);
+        const std::string kept =
+            "This file changed after it was read, so it is left as it is. What this save would have written "
+            "is "
+            "in the .unsaved file beside it, named after it below. Compare each file with its .unsaved file "
+            "and "
+            "take what you need, then delete the .unsaved file.\n\n" +
+            module.string() + "  ->  " + std::filesystem::path(save.keptIn).filename().string();
+        EXPECT_EQ(asked, (save.closes ? Lines{host::kSaveChangesPrompt, kept} : Lines{kept}));
+        EXPECT_EQ(testing_support::Contents(module), outside) << edit;
+        EXPECT_NE(testing_support::Contents(save.keptIn).find(edit), std::string::npos) << edit;
         if (!typedText.empty()) {
-            EXPECT_EQ(testing_support::Contents(unsaved), typedText) << save.edit;
+            EXPECT_EQ(testing_support::Contents(unsaved), typedText) << edit;
         }
-        EXPECT_EQ(
-            mScript.Prompts().back().prompt,
-            "This file changed after it was read, so it is left as it is. What this save would have "
-            "written is in the .unsaved file beside it, named after it below. Compare each file with its "
-            ".unsaved file and take what you need, then delete the .unsaved file.\n\n" +
-                module.string() + "  ->  " + std::filesystem::path(save.keptIn).filename().string());
-        EXPECT_EQ(Window().windowTitle(), "Shop* - ostrel") << save.edit;
+        EXPECT_TRUE(Window().isVisible()) << edit;
+        EXPECT_EQ(Window().windowTitle(), "Shop* - ostrel") << edit;
     }
     mScript.AnswerMsgBox(ui::vbCancel);
     EXPECT_FALSE(Window().close());

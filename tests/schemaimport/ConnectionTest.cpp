@@ -35,11 +35,11 @@ class ConnectionTest : public ::testing::Test {
         mApplication.BusinessObjects()->Add(businessObject, businessObject->Name());
     }
 
-    std::vector<std::string> NewTables(std::string& connectString) {
-        std::vector<std::string> names;
-        for (const std::string& name : GetNewTables(connectString, mApplication))
-            names.push_back(name);
-        return names;
+    std::optional<std::vector<std::string>> NewTables(std::string& connectString) {
+        const auto tables = GetNewTables(connectString, mApplication);
+        if (!tables)
+            return std::nullopt;
+        return std::vector<std::string>(tables->begin(), tables->end());
     }
 
     testing_support::ScopedFolderVariable mState{"XDG_STATE_HOME"};
@@ -93,7 +93,7 @@ TEST_F(ConnectionTest, ALocalFileWinsAndIsRegisteredForItsDriver) {
         mApplication.SetLocalDBName(file.string());
         std::string connection = GetDBConnection(mApplication);
         EXPECT_EQ(connection, connectString);
-        EXPECT_EQ(NewTables(connection).size(), tables) << file;
+        EXPECT_EQ(NewTables(connection).value_or(std::vector<std::string>{}).size(), tables) << file;
         EXPECT_EQ(odbc::DataSourceAttribute("localmdb", "Driver"), driver);
         EXPECT_EQ(odbc::DataSourceAttribute("localmdb", "Database"), file.string());
         EXPECT_EQ(odbc::DataSourceAttribute("localmdb", "DBQ"), file.string());
@@ -144,18 +144,21 @@ TEST_F(ConnectionTest, ADataSourceWithoutADatabaseLearnsItsDefault) {
     EXPECT_EQ(mApplication.DSNDBName(), database);
 }
 
-// The import's own message, then the driver's reason on the next line; the password never shows.
+// One message naming the database and what to do; the password never shows.
 TEST_F(ConnectionTest, AnUnopenableDatabaseGivesAMessageAndNoTables) {
     struct Case {
-        std::string local, dsn, password, connectStringAfter, message, reason;
+        std::string local, dsn, password, connectStringAfter, message;
     };
     const std::string missing = (mFolder / "missing.mdb").string();
+    const std::string dialog = "the application's dialog (File > Edit Application...).";
     const std::vector<Case> cases = {
         {"", "NoSuchSource", "Sec;ret", "UID=u;PWD={Sec;ret};DSN=NoSuchSource",
-         "UID=u;PWD=****;DSN=NoSuchSource cannot be opened.",
-         "[IM002] [unixODBC][Driver Manager]Data source name not found"},
-        {missing, "", "", missing, missing + " cannot be opened.", ""},
-        {"", "", "", "", " cannot be opened.", ""},
+         "The data source \"NoSuchSource\" is not defined.\r\nDefine it in " +
+             OdbcSandbox::Get().UserFile().string() + ", or choose a defined one with Browse in " + dialog},
+        {missing, "", "", missing,
+         missing + " cannot be opened: it does not exist.\r\nChoose the database file in " + dialog},
+        {"", "", "", "",
+         "The application names no database. Choose its data source or database file in " + dialog},
     };
     for (const Case& c : cases) {
         ui::ScriptedInteraction interaction;
@@ -165,16 +168,11 @@ TEST_F(ConnectionTest, AnUnopenableDatabaseGivesAMessageAndNoTables) {
         mApplication.SetUserName(c.dsn.empty() ? "" : "u");
         mApplication.SetPassword(c.password);
         std::string connectString = GetDBConnection(mApplication);
-        EXPECT_TRUE(NewTables(connectString).empty());
+        EXPECT_EQ(NewTables(connectString), std::nullopt);
         EXPECT_EQ(connectString, c.connectStringAfter);
         ASSERT_EQ(interaction.Prompts().size(), 1u);
-        const std::string& prompt = interaction.Prompts()[0].prompt;
-        EXPECT_EQ(prompt.substr(0, prompt.find("\r\n")), c.message);
-        if (c.reason.empty())
-            EXPECT_EQ(prompt.find("\r\n"), std::string::npos) << prompt;
-        else
-            EXPECT_EQ(prompt.find("\r\n" + c.reason), c.message.size()) << prompt;
-        EXPECT_EQ(interaction.Prompts()[0].buttons, 10);
+        EXPECT_EQ(interaction.Prompts()[0].prompt, c.message);
+        EXPECT_EQ(interaction.Prompts()[0].buttons, ui::vbExclamation);
         EXPECT_FALSE(std::filesystem::exists(missing));
     }
 }

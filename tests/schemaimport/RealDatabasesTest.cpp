@@ -5,13 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QDialogButtonBox>
+#include <QMessageBox>
 
-#include "core/frmErrorDisplayUtil.h"
+#include "core/AddInTitle.h"
 #include "core/qelAssociation.h"
 #include "core/qelBusObjProperty.h"
 #include "core/qelBusinessObject.h"
 #include "core/qelRelationship.h"
 #include "core/qelTable.h"
+#include "platform/ui/QtInteraction.h"
 #include "schemaimport/Synchronize.h"
 #include "tests/platform/dao/TestFiles.h"
 #include "tests/schemaimport/ImportTestSupport.h"
@@ -187,8 +189,9 @@ TEST_F(RealDatabases, EveryColumnGetsADataType) {
     }
 }
 
-// A refused connection and a wrong password: the import's message and the synchronisation's error dialog
-// each give the driver's reason on the line after their own text, the password masked; nothing changes.
+// A refused connection and a wrong password: the synchronisation and the import each give one message, the
+// same, naming the data source with the driver's reason on the lines after, the password masked; nothing
+// changes.
 TEST_F(RealDatabases, AFailedConnectionGivesTheDriversReason) {
     const auto application =
         import_test::NewDatabase(Kind::Postgres, {R"sql(CREATE TABLE "T" ("A" INTEGER))sql"}, mFolder.Path());
@@ -213,30 +216,28 @@ TEST_F(RealDatabases, AFailedConnectionGivesTheDriversReason) {
         application->SetUserName(PostgresCluster::kPasswordUser);
         application->SetPassword("wrong");
 
+        mSink.SetIsDataChanged(false);
+        std::string message;
+        {
+            ui::QtInteraction qt;
+            ui::ScopedInteraction onScreen(qt);
+            testing_support::DriveModal(
+                core::kAddInTitle, "sync-driver-reason-" + c.dsn, [&] { SynchronizeApplication(mSink); },
+                [&](QDialog& shown) {
+                    auto* box = qobject_cast<QMessageBox*>(&shown);
+                    ASSERT_NE(box, nullptr);
+                    message = box->text().toStdString();
+                    testing_support::Press(shown, QDialogButtonBox::Ok);
+                });
+        }
         ui::ScriptedInteraction script;
         ui::ScopedInteraction scoped(script);
-        std::string reported;
-        script.AnswerDialog([&](ui::ModalDialog& dialog) {
-            reported = dynamic_cast<core::frmErrorDisplayUtil&>(dialog).lblMessage();
-            if (c.dsn == "Refused")
-                testing_support::DriveModal(
-                    core::frmErrorDisplayUtil::kCaption, "sync-driver-reason", [&] { dialog.ShowWidget(); },
-                    [](QDialog& shown) {
-                        shown.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-                    });
-        });
-        mSink.SetIsDataChanged(false);
-        SynchronizeApplication(mSink);
-        const std::string first = "VB Ostrel Internal Error - ODBC--call failed.\r\n[08001] ";
-        EXPECT_EQ(reported.substr(0, first.size()), first);
-        EXPECT_NE(reported.find(c.reason), std::string::npos) << reported;
-
         import_test::ImportInto(mSink, application);
         ASSERT_EQ(script.Prompts().size(), 1u);
-        const std::string& message = script.Prompts()[0].prompt;
+        EXPECT_EQ(script.Prompts()[0].prompt, message);
+        EXPECT_TRUE(script.DialogsShown().empty());
         EXPECT_EQ(message.substr(0, message.find("\r\n[08001] ")),
-                  "DATABASE=" + application->DSNDBName() + ";UID=ostrel_password;PWD=****;DSN=" + c.dsn +
-                      " cannot be opened.");
+                  "The data source \"" + c.dsn + "\" cannot be opened.");
         EXPECT_NE(message.find(c.reason), std::string::npos) << message;
         EXPECT_EQ(message.find("wrong"), std::string::npos);
         EXPECT_EQ(testing_support::DumpModel(*application), model);

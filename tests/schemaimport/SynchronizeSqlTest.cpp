@@ -391,21 +391,18 @@ relationships: Relationship1 Relationship3 Relationship4)",
     }
 }
 
-// A database that cannot be read: the error dialog, and nothing changed.
+// A database that cannot be opened: one message naming it, and nothing changed.
 TEST_P(SynchronizeSql, ADatabaseErrorChangesNothing) {
     const std::string before = testing_support::DumpModel(*mApplication);
     mApplication->SetDSN("Nowhere");
     // Defined, so that the connection is tried and fails.
     testing_support::OdbcSandbox::Get().AddUserSource("Nowhere", "No Such Driver");
-    std::string message;
-    mScript.AnswerDialog([&](ui::ModalDialog& dialog) {
-        message = dynamic_cast<core::frmErrorDisplayUtil&>(dialog).lblMessage();
-    });
     SynchronizeApplication(mSink);
     EXPECT_EQ(testing_support::DumpModel(*mApplication), before);
-    EXPECT_EQ(mScript.DialogsShown(), Names{"frmErrorDisplayUtil"});
-    EXPECT_EQ(message.rfind("VB Ostrel Internal Error - ", 0), 0u) << message;
-    EXPECT_TRUE(mScript.Prompts().empty());
+    EXPECT_TRUE(mScript.DialogsShown().empty());
+    ASSERT_EQ(mScript.Prompts().size(), 1u);
+    const std::string opened = "The data source \"Nowhere\" cannot be opened.\r\n";
+    EXPECT_EQ(mScript.Prompts()[0].prompt.substr(0, opened.size()), opened);
     EXPECT_FALSE(mSink.IsDataChanged());
     EXPECT_EQ(mScript.Pointer(), ui::MousePointer::Default);
 }
