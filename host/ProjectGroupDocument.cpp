@@ -36,28 +36,39 @@ ProjectGroupDocument::ProjectGroupDocument(std::shared_ptr<vbide::VBE> vbe) : mV
 bool ProjectGroupDocument::IsDirty() const {
     if (mVBE->HoldsTextKeptBeside())
         return true;
-    if (mVBE->Revision() == mSavedRevision)
+    const uint64_t revision = mVBE->Revision();
+    if (revision == mSavedRevision)
         return false;
-    return mVBE->OtherThanCodeRevision() != mSavedOtherThanCode || !CodeAsSaved();
+    // The window asks on every tick of its timer: the code is compared once a change.
+    if (revision != mCheckedRevision) {
+        mCheckedRevision = revision;
+        mCheckedDirty = mVBE->OtherThanCodeRevision() != mSavedOtherThanCode || !CodeAsSaved();
+    }
+    return mCheckedDirty;
 }
 
 void ProjectGroupDocument::MarkSaved() {
     mSavedRevision = mVBE->Revision();
     mSavedOtherThanCode = mVBE->OtherThanCodeRevision();
+    mCheckedRevision = mSavedRevision;
+    mCheckedDirty = false;
     mSavedCode.clear();
     for (const auto& project : mVBE->VBProjects()) {
-        for (const auto& component : project->VBComponents())
-            mSavedCode.emplace_back(component->CodeModule(), component->CodeModule()->AllLines());
+        for (const auto& component : project->VBComponents()) {
+            const auto& module = component->CodeModule();
+            mSavedCode.push_back({module, module->Revision(), module->AllLines()});
+        }
     }
 }
 
 bool ProjectGroupDocument::CodeAsSaved() const {
-    // Components and projects came or went only with a change that was not to code.
+    // Components and projects came or went only with a change that was not to code. Only the modules
+    // changed since the save are read.
     auto saved = mSavedCode.begin();
     for (const auto& project : mVBE->VBProjects()) {
         for (const auto& component : project->VBComponents()) {
-            if (saved == mSavedCode.end() || saved->first != component->CodeModule() ||
-                saved->first->AllLines() != saved->second)
+            if (saved == mSavedCode.end() || saved->module != component->CodeModule() ||
+                (saved->module->Revision() != saved->revision && saved->module->AllLines() != saved->lines))
                 return false;
             ++saved;
         }

@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/ide/KeptFiles.h"
@@ -67,7 +66,15 @@ class ProjectGroupDocument {
     uint64_t mSavedRevision = 0;
     uint64_t mSavedOtherThanCode = 0;
     // Each module's code as saved, in the group's order.
-    std::vector<std::pair<std::shared_ptr<vbide::CodeModule>, std::vector<std::string>>> mSavedCode;
+    struct SavedCode {
+        std::shared_ptr<vbide::CodeModule> module;
+        uint64_t revision;  // the module's, when saved
+        std::vector<std::string> lines;
+    };
+    std::vector<SavedCode> mSavedCode;
+    // What IsDirty found at the group's revision it last compared.
+    mutable uint64_t mCheckedRevision = 0;
+    mutable bool mCheckedDirty = false;
 };
 
 inline constexpr const char* kSaveChangesPrompt = "Save changes to the project group?";

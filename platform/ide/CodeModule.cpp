@@ -76,6 +76,7 @@ void CodeModule::InsertLines(int32_t line, std::string_view text) {
         Splice(line, 0, SplitLines(text));
     }
     mChanges->BumpCode();
+    ++mRevision;
 }
 
 void CodeModule::DeleteLines(int32_t startLine, int32_t count) {
@@ -85,6 +86,7 @@ void CodeModule::DeleteLines(int32_t startLine, int32_t count) {
         vb::Raise(vb::kSubscriptOutOfRange);
     Splice(startLine, count, {});
     mChanges->BumpCode();
+    ++mRevision;
 }
 
 std::string CodeModule::Lines(int32_t startLine, int32_t count) const {
@@ -160,6 +162,7 @@ void CodeModule::SetAllLines(const std::vector<std::string>& lines) {
         store.Append(ListedPart(line));
     mLines = std::move(store);
     mChanges->BumpCode();
+    ++mRevision;
 }
 
 void CodeModule::Splice(int32_t startLine, int32_t count, const std::vector<std::string_view>& inserted) {

@@ -55,6 +55,8 @@ class CodeModule : public vb::Object {
     void Compact() { mLines.Compact(); }
     // Replaces the whole code; the file reader's way in.
     void SetAllLines(const std::vector<std::string>& lines);
+    // Counts this module's changes, so a reader can tell the code has not changed without reading it.
+    uint64_t Revision() const { return mRevision; }
 
   private:
     // Rebuilds the code with `count` lines from `startLine` replaced by `inserted`.
@@ -62,6 +64,7 @@ class CodeModule : public vb::Object {
 
     ChangeCounterPtr mChanges;
     LineStore mLines;
+    uint64_t mRevision = 0;
 };
 
 }  // namespace vbide
