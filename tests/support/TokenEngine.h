@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "patternkit/CodeText.h"
+#include "sqlnames/SqlNames.h"
 #include "tests/patternkit/RecordingConstructor.h"
 #include "typelib/IApplication.h"
 #include "typelib/IField.h"
@@ -60,9 +61,6 @@ class TokenEngine : public RecordingConstructor {
     static std::string NameOf(const Object& object) {
         return object ? object->Name() : std::string();
     }
-    static std::string SqlForm(const std::string& name) {
-        return name.find(' ') == std::string::npos ? name : "[" + name + "]";
-    }
     static std::string ConvertFunction(const std::string& dataType) {
         static const std::map<std::string, std::string> functions = {
             {"String", "CStr"},  {"Date", "CDate"},    {"Long", "CLng"},
@@ -103,14 +101,14 @@ class TokenEngine : public RecordingConstructor {
              }},
             {"&BusObjName", [](const TokenEngine& e) { return NameOf(e.pattern->CurrentBusObj()); }},
             {"&BusObjTable", [](const TokenEngine& e) { return e.TableName(); }},
-            {"&BusObjSQLTable", [](const TokenEngine& e) { return SqlForm(e.TableName()); }},
+            {"&BusObjSQLTable", [](const TokenEngine& e) { return sqlnames::SqlName(e.TableName()); }},
             {"&MethodName", [](const TokenEngine& e) { return NameOf(e.pattern->CurrentMethod()); }},
             {"&PropName", [](const TokenEngine& e) { return NameOf(e.Property()); }},
             {"&PropConvertFunction",
              [](const TokenEngine& e) { return ConvertFunction(e.Property()->DataType()); }},
             {"&PropDataType", [](const TokenEngine& e) { return e.Property()->DataType(); }},
             {"&PropFieldName", [](const TokenEngine& e) { return e.FieldName(); }},
-            {"&PropSQLFieldName", [](const TokenEngine& e) { return SqlForm(e.FieldName()); }},
+            {"&PropSQLFieldName", [](const TokenEngine& e) { return sqlnames::SqlName(e.FieldName()); }},
             {"&VirtPropOwnerBusObj",
              [](const TokenEngine& e) {
                  const auto source = e.Source();

@@ -123,7 +123,7 @@ TEST_F(PersistClass, EveryKeyTakesPartInTheWhereClause) {
     const Lines where = Procedure(lines, "Private Function GenSQLFromProperties() As String");
     EXPECT_TRUE(
         Has(where, R"(    strSQL = strSQL & "Code  = '"& DoubleQuotes(Trim(mudtProps.Code)) & "' " )"));
-    EXPECT_TRUE(Has(where, R"(     strSQL = strSQL & " AND Current  = " & strBlnValue & " " )"));
+    EXPECT_TRUE(Has(where, R"(     strSQL = strSQL & " AND [Current]  = " & strBlnValue & " " )"));
     EXPECT_TRUE(Has(where, R"(     strSQL = strSQL & " AND Weight  = " & mudtProps.Weight & " " )"));
     EXPECT_TRUE(Has(
         where,
@@ -131,7 +131,7 @@ TEST_F(PersistClass, EveryKeyTakesPartInTheWhereClause) {
     const Lines fromID =
         Procedure(lines, "Private Function GenSQLFromObjectID(ByVal ObjectID As String) As String");
     EXPECT_TRUE(Has(fromID, "    mudtProps.Current = CBool(strNextKey)"));
-    EXPECT_TRUE(Has(fromID, R"(    strSQL = strSQL & "Current  = " & strBlnValue & " " )"));
+    EXPECT_TRUE(Has(fromID, R"(    strSQL = strSQL & "[Current]  = " & strBlnValue & " " )"));
     EXPECT_TRUE(Has(fromID, "    mudtProps.Weight = CDec(strNextKey)"));
     EXPECT_TRUE(Has(lines, "    mintDBMSType = dbDBMS_Type_Oracle"));
 }
