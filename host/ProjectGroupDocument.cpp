@@ -117,9 +117,13 @@ bool ProjectGroupDocument::TransferGroup(
     std::vector<vbide::KeptFile> (*transfer)(vbide::VBE&, const std::filesystem::path&),
     const std::filesystem::path& file) {
     std::vector<vbide::KeptFile> kept;
+    const bool clean = !IsDirty();
     try {
         kept = transfer(*mVBE, file);
     } catch (const vb::Error& error) {
+        // A failure leaves the group as it was, though the projects an open read and dropped were counted.
+        if (clean)
+            MarkSaved();
         TellError(error);
         return false;
     }

@@ -285,9 +285,7 @@ TEST_F(IdeSessionTest, AStoppedSaveFoundByOpenOrSaveTellsEveryFileItKept) {
             told, c.says ? QMessageBox::Critical : QMessageBox::Warning, true);
         for (size_t i = 0; i < std::size(modules); ++i)
             EXPECT_EQ(testing_support::Contents(modules[i]), left[i]);
-        if (!c.byOpen) {
-            EXPECT_EQ(document.IsDirty(), c.keptBefore);
-        }
+        EXPECT_EQ(document.IsDirty(), c.keptBefore);
     }
 }
 
