@@ -1,9 +1,9 @@
 #include "repository/ApplicationStamp.h"
 
 #include "core/qelApplication.h"
+#include "platform/vb/TextDigest.h"
 #include "repository/RepositoryWrite.h"
 #include "repository/StoredModelRows.h"
-#include "repository/TextDigest.h"
 
 namespace repository {
 
@@ -32,7 +32,7 @@ class Digest {
     uint64_t Value() const { return mText.Value() == kGone ? 1 : mText.Value(); }
 
   private:
-    TextDigest mText;
+    vb::TextDigest mText;
 };
 
 uint64_t DigestOf(dao::SqliteDatabase& repository, int32_t applicationID) {

@@ -8,9 +8,9 @@
 #include "core/qelField.h"
 #include "core/qelRelationship.h"
 #include "core/qelTable.h"
+#include "platform/vb/TextDigest.h"
 #include "repository/ApplicationRow.h"
 #include "repository/ModelRowValues.h"
-#include "repository/TextDigest.h"
 
 namespace repository {
 
@@ -30,7 +30,7 @@ class RowsDigest {
     uint64_t Value() const { return mDigest.Value(); }
 
   private:
-    TextDigest mDigest;
+    vb::TextDigest mDigest;
 };
 
 void AddProperty(RowsDigest& digest, const core::qelBusObjProperty& property,

@@ -1,4 +1,4 @@
-#include "repository/TextDigest.h"
+#include "platform/vb/TextDigest.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 namespace {
 
 uint64_t DigestOf(const std::vector<std::string>& texts) {
-    repository::TextDigest digest;
+    vb::TextDigest digest;
     for (const std::string& text : texts)
         digest.Add(text);
     return digest.Value();

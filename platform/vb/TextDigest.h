@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace repository {
+namespace vb {
 
 class TextDigest {
   public:
@@ -23,4 +23,4 @@ class TextDigest {
     uint64_t mValue = 0xcbf29ce484222325ULL;
 };
 
-}  // namespace repository
+}  // namespace vb
