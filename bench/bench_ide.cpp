@@ -36,9 +36,14 @@ fs::path BenchFolder() {
 
 void BM_SaveGroup(benchmark::State& state) {
     auto vbe = LargeGroup();
-    fs::remove_all(BenchFolder());
-    for (auto _ : state)
-        vbide::SaveProjectGroup(*vbe, BenchFolder() / "Large.vbg");
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(BenchFolder());
+        state.ResumeTiming();
+        // Into a new folder each time, as Save As: a save into the same folder writes only what changed.
+        vbide::SaveProjectGroup(*vbe, BenchFolder() / std::to_string(run++) / "Large.vbg");
+    }
     fs::remove_all(BenchFolder());
 }
 BENCHMARK(BM_SaveGroup)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,6 @@
 
 #include "host/AddInHost.h"
 #include "host/FileNameDialog.h"
-#include "platform/ide/CodeModule.h"
 #include "platform/ide/ProjectFiles.h"
 #include "platform/ui/Interaction.h"
 #include "platform/vb/Error.h"
@@ -36,53 +35,40 @@ ProjectGroupDocument::ProjectGroupDocument(std::shared_ptr<vbide::VBE> vbe) : mV
 bool ProjectGroupDocument::IsDirty() const {
     if (mVBE->HoldsTextKeptBeside())
         return true;
+    // The window asks on every tick of its timer: the components are looked at once a change.
     const uint64_t revision = mVBE->Revision();
-    if (revision == mSavedRevision)
-        return false;
-    // The window asks on every tick of its timer: the code is compared once a change.
     if (revision != mCheckedRevision) {
         mCheckedRevision = revision;
-        mCheckedDirty = mVBE->OtherThanCodeRevision() != mSavedOtherThanCode || !CodeAsSaved();
+        mCheckedDirty = mVBE->OwnRevision() != mSavedOwnRevision || SomeComponentChanged();
     }
     return mCheckedDirty;
 }
 
 void ProjectGroupDocument::MarkSaved() {
-    mSavedRevision = mVBE->Revision();
-    mSavedOtherThanCode = mVBE->OtherThanCodeRevision();
-    mCheckedRevision = mSavedRevision;
-    mCheckedDirty = false;
-    mSavedCode.clear();
-    for (const auto& project : mVBE->VBProjects()) {
-        for (const auto& component : project->VBComponents()) {
-            const auto& module = component->CodeModule();
-            mSavedCode.push_back({module, module->Revision(), module->AllLines()});
-        }
-    }
+    mSavedOwnRevision = mVBE->OwnRevision();
+    mCheckedRevision = mVBE->Revision();
+    mCheckedDirty = SomeComponentChanged();
 }
 
-bool ProjectGroupDocument::CodeAsSaved() const {
-    // Components and projects came or went only with a change that was not to code. Only the modules
-    // changed since the save are read.
-    auto saved = mSavedCode.begin();
+bool ProjectGroupDocument::SomeComponentChanged() const {
     for (const auto& project : mVBE->VBProjects()) {
         for (const auto& component : project->VBComponents()) {
-            if (saved == mSavedCode.end() || saved->module != component->CodeModule() ||
-                (saved->module->Revision() != saved->revision && saved->module->AllLines() != saved->lines))
-                return false;
-            ++saved;
+            if (component->ChangedSinceSaved())
+                return true;
         }
     }
-    return saved == mSavedCode.end();
+    return false;
 }
 
 bool ProjectGroupDocument::NewProject(vbide::vbext_ProjectType type) {
     if (!OfferToSave())
         return false;
     mVBE->VBProjects().ReplaceAll({}, nullptr);
-    mVBE->VBProjects().Add(type);
+    // A new project holds nothing to lose yet. Its component has no file: the first save writes it.
+    for (const auto& component : mVBE->VBProjects().Add(type)->VBComponents())
+        component->MarkSaved();
     mGroupFile.reset();
-    MarkSaved();  // a new project holds nothing to lose yet
+    MarkSaved();
     return true;
 }
 

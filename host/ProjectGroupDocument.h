@@ -21,8 +21,9 @@ class ProjectGroupDocument {
 
     const std::shared_ptr<vbide::VBE>& VBE() const { return mVBE; }
     const std::optional<std::filesystem::path>& GroupFile() const { return mGroupFile; }
-    // Changed since saved (code that an undo brought back to its saved text is not), or saved with some of
-    // the IDE's text only beside files changed outside it.
+    // Changed since opened or saved (a component that an undo brought back to its saved text is not), or
+    // saved with some of the IDE's text only beside files changed outside it. Files changed outside alone
+    // make no change.
     bool IsDirty() const;
 
     // Runs a change that is no edit of the group (an add-in's button, a window opened) without making a
@@ -58,21 +59,13 @@ class ProjectGroupDocument {
     bool TransferGroup(std::vector<vbide::KeptFile> (*transfer)(vbide::VBE&, const std::filesystem::path&),
                        const std::filesystem::path& file);
     void MarkSaved();
-    // Whether every module holds the code it held when saved.
-    bool CodeAsSaved() const;
+    // Whether some component differs from its file as last read or saved.
+    bool SomeComponentChanged() const;
 
     std::shared_ptr<vbide::VBE> mVBE;
     std::optional<std::filesystem::path> mGroupFile;
-    uint64_t mSavedRevision = 0;
-    uint64_t mSavedOtherThanCode = 0;
-    // Each module's code as saved, in the group's order.
-    struct SavedCode {
-        std::shared_ptr<vbide::CodeModule> module;
-        uint64_t revision;  // the module's, when saved
-        std::vector<std::string> lines;
-    };
-    std::vector<SavedCode> mSavedCode;
-    // What IsDirty found at the group's revision it last compared.
+    uint64_t mSavedOwnRevision = 0;  // the group's own changes, not made within a component, when saved
+    // What IsDirty found at the group's revision it last looked at.
     mutable uint64_t mCheckedRevision = 0;
     mutable bool mCheckedDirty = false;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/vb/Error.h"
 #include "platform/vb/Text.h"
+#include "platform/vb/TextDigest.h"
 
 namespace vbide {
 namespace {
@@ -150,6 +151,12 @@ std::vector<std::string> CodeModule::AllLines() const {
     for (size_t i = 0; i < mLines.Count(); ++i)
         lines.emplace_back(mLines[i]);
     return lines;
+}
+
+uint64_t CodeModule::Digest() const {
+    vb::TextDigest digest;
+    mLines.ForEach([&](std::string_view line) { digest.Add(line); });
+    return digest.Value();
 }
 
 void CodeModule::SetAllLines(const std::vector<std::string>& lines) {

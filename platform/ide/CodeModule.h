@@ -57,6 +57,8 @@ class CodeModule : public vb::Object {
     void SetAllLines(const std::vector<std::string>& lines);
     // Counts this module's changes, so a reader can tell the code has not changed without reading it.
     uint64_t Revision() const { return mRevision; }
+    // A digest of every line: code that has the digest it had holds the same lines.
+    uint64_t Digest() const;
 
   private:
     // Rebuilds the code with `count` lines from `startLine` replaced by `inserted`.

@@ -23,7 +23,7 @@ int32_t WriteComponentFile(const VBComponent& component, const std::filesystem::
 int32_t WriteComponentText(const VBComponent& component, TextWriter& out);
 
 // Reads a component file, its kind told by its first line, into a new component that belongs to no
-// project. 53 for a missing file; 321 naming the file and the line for malformed or truncated text.
+// project, as saved. 53 for a missing file; 321 naming the file and the line for malformed or truncated text.
 std::shared_ptr<VBComponent> ReadComponentFile(const std::filesystem::path& file, ChangeCounterPtr changes);
 
 }  // namespace vbide

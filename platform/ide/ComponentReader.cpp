@@ -217,6 +217,7 @@ std::shared_ptr<VBComponent> ReadComponentFile(const std::filesystem::path& file
         in.Fail("not a form, class or module file");
     }
     ReadAttributesAndCode(in, *component);
+    component->MarkSaved();
     return component;
 }
 

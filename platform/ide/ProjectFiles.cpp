@@ -19,6 +19,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/FileStamp.h"
 #include "platform/vb/Text.h"
+#include "platform/vb/TextDigest.h"
 
 namespace vbide {
 namespace {
@@ -58,6 +59,11 @@ std::filesystem::path PathFromFile(const std::filesystem::path& folder, std::str
     return folder / vb::Replace(text, "\\", "/");
 }
 
+// The folder of the group file, where the group's files go.
+std::filesystem::path FolderOf(const std::filesystem::path& groupFile) {
+    return groupFile.parent_path().empty() ? std::filesystem::path(".") : groupFile.parent_path();
+}
+
 std::string StartupOf(const VBProject& project) {
     if (!project.Startup().empty())
         return project.Startup();
@@ -95,17 +101,33 @@ void CreateFolder(const std::filesystem::path& folder) {
 }
 
 // Where a group's files go: the group file, then per project its folder, its project file and one file
-// per component named after it (made when needed: a large application has thousands).
+// per component named after it (made when needed: a large application has thousands); each with whether a
+// save writes it.
 struct ComponentLayout {
     std::shared_ptr<VBComponent> component;
     std::filesystem::path file;
+    bool written = true;
+    int32_t linesBeforeCode = 0;  // once written
+};
+
+// A project file's or the group file's text, rendered once: digested, and written as digested.
+struct TextLayout {
+    std::filesystem::path file;
+    std::vector<std::string> lines;
+    uint64_t digest = 0;
+    bool written = true;
 };
 
 struct ProjectLayout {
     std::shared_ptr<VBProject> project;
     std::filesystem::path folder;
-    std::filesystem::path file;
     std::vector<ComponentLayout> components;
+    TextLayout projectFile;
+};
+
+struct GroupLayout {
+    std::vector<ProjectLayout> projects;
+    TextLayout groupFile;
 };
 
 std::string ComponentFileName(const VBComponent& component) {
@@ -129,20 +151,91 @@ std::filesystem::path SavedFile(const VBE& vbe, FileKeys& keys, const FolderName
     return found.empty() ? exact : found;
 }
 
-std::vector<ProjectLayout> LayOut(const VBE& vbe, FileKeys& keys, const std::filesystem::path& folder) {
-    std::vector<ProjectLayout> layout;
+TextLayout TextOf(std::filesystem::path file, std::vector<std::string> lines) {
+    vb::TextDigest digest;
+    for (const std::string& line : lines)
+        digest.Add(line);
+    return {std::move(file), std::move(lines), digest.Value()};
+}
+
+std::vector<std::string> ProjectFileLines(const ProjectLayout& layout) {
+    const VBProject& project = *layout.project;
+    std::vector<std::string> lines = {"Type=" + std::string(TypeName(project.Type()))};
+    for (const Reference& reference : project.References())
+        lines.push_back("Reference=" + reference.Text());
+    for (const ObjectLibrary& library : LibrariesOf(project))
+        lines.push_back("Object=" + library.typeLibrary + "; " + library.fileName);
+    for (const ComponentLayout& entry : layout.components) {
+        const VBComponent& component = *entry.component;
+        const std::string fileName = entry.file.filename().string();
+        const std::string key(KeyOf(component.Type()));
+        lines.push_back(component.Type() == vbext_ct_VBForm ? key + "=" + fileName
+                                                            : key + "=" + component.Name() + "; " + fileName);
+    }
+    lines.push_back("Startup=" + QuotedText(StartupOf(project)));
+    lines.push_back("Name=" + QuotedText(project.Name()));
+    lines.insert(lines.end(), project.OtherLines().begin(), project.OtherLines().end());
+    return lines;
+}
+
+std::vector<std::string> GroupFileLines(const VBE& vbe, const std::vector<ProjectLayout>& projects) {
+    const std::shared_ptr<VBProject> start = vbe.VBProjects().StartProject();
+    std::vector<std::string> lines = {"VBGROUP 5.0"};
+    for (const ProjectLayout& project : projects) {
+        const std::string& name = project.project->Name();
+        lines.push_back((project.project == start ? "StartupProject=" : "Project=") + name + "\\" + name +
+                        ".vbp");
+    }
+    return lines;
+}
+
+GroupLayout LayOut(const VBE& vbe, FileKeys& keys, const std::filesystem::path& groupFile) {
+    const std::filesystem::path folder = FolderOf(groupFile);
+    GroupLayout layout;
     for (const auto& project : vbe.VBProjects()) {
-        ProjectLayout& entry = layout.emplace_back();
+        ProjectLayout& entry = layout.projects.emplace_back();
         entry.project = project;
         entry.folder = PathInside(folder, project->Name());
-        entry.file = PathInside(entry.folder, project->Name() + ".vbp");
         const FolderNames names(entry.folder);
         for (const auto& component : project->VBComponents()) {
             entry.components.push_back(
                 {component, SavedFile(vbe, keys, names, entry.folder, ComponentFileName(*component))});
         }
+        entry.projectFile =
+            TextOf(PathInside(entry.folder, project->Name() + ".vbp"), ProjectFileLines(entry));
     }
+    layout.groupFile = TextOf(groupFile, GroupFileLines(vbe, layout.projects));
     return layout;
+}
+
+// Calls `visit` with each text file of the group: the group file, then each project file.
+template <typename Visit>
+void ForEachText(GroupLayout& layout, Visit&& visit) {
+    visit(layout.groupFile);
+    for (ProjectLayout& project : layout.projects)
+        visit(project.projectFile);
+}
+
+// A save writes a component's file when the component changed since it was read or saved, or goes into
+// another file than that one; a project or group file when its text is not the text the IDE read or last
+// wrote there; and any file that is not listed, or not there any more. A file that changed outside the IDE
+// and that the IDE did not change stays as it is.
+void ChooseWrittenFiles(const VBE& vbe, FileKeys& keys, GroupLayout& layout) {
+    const auto listedAndThere = [&](const FileKey& key, const std::filesystem::path& file) {
+        return vbe.ListsFile(key) && vb::OwnStampOf(file).has_value();
+    };
+    ForEachText(layout, [&](TextLayout& text) {
+        const FileKey key = keys.Of(text.file, false);
+        text.written = vbe.ListedDigest(key) != text.digest || !listedAndThere(key, text.file);
+    });
+    for (ProjectLayout& project : layout.projects) {
+        for (ComponentLayout& entry : project.components) {
+            const FileKey key = keys.Of(entry.file, false);
+            const std::string& readOrSaved = entry.component->FileNames(1);
+            entry.written = entry.component->ChangedSinceSaved() || readOrSaved.empty() ||
+                            keys.Of(readOrSaved, false).text != key.text || !listedAndThere(key, entry.file);
+        }
+    }
 }
 
 // A file on disk that the open group does not list is someone's work that a save must not write over, and
@@ -180,26 +273,6 @@ void RequireSavable(const VBE& vbe, FileKeys& keys, const std::filesystem::path&
                             "file writable to let it be saved, or move it away.",
                         "vbide");
     }
-}
-
-void WriteProjectFile(TextWriter& out, const ProjectLayout& layout) {
-    const VBProject& project = *layout.project;
-    out.Line("Type=" + std::string(TypeName(project.Type())));
-    for (const Reference& reference : project.References())
-        out.Line("Reference=" + reference.Text());
-    for (const ObjectLibrary& library : LibrariesOf(project)) {
-        out.Line("Object=" + library.typeLibrary + "; " + library.fileName);
-    }
-    for (const auto& [component, file] : layout.components) {
-        const std::string fileName = file.filename().string();
-        const std::string key(KeyOf(component->Type()));
-        out.Line(component->Type() == vbext_ct_VBForm ? key + "=" + fileName
-                                                      : key + "=" + component->Name() + "; " + fileName);
-    }
-    out.Line("Startup=" + QuotedText(StartupOf(project)));
-    out.Line("Name=" + QuotedText(project.Name()));
-    for (const std::string& line : project.OtherLines())
-        out.Line(line);
 }
 
 // The file that the line last read names (a path as the project file writes it, relative to its folder),
@@ -303,11 +376,9 @@ std::shared_ptr<VBProject> ReadProject(const std::filesystem::path& file, const 
     return project;
 }
 
-// Writes every file of the group into `batch`: per project its components, then its project file, and last
-// the group file. Returns the lines above the code of each component in turn.
-std::vector<int32_t> AddGroupFiles(FileBatch& batch, const VBE& vbe, FileKeys& keys,
-                                   const std::vector<ProjectLayout>& layout,
-                                   const std::filesystem::path& groupFile) {
+// Writes the files of the group that the save writes into `batch`: per project its components, then its
+// project file, and last the group file.
+void AddGroupFiles(FileBatch& batch, const VBE& vbe, FileKeys& keys, GroupLayout& layout) {
     // A file there now was found no link by RequireSavable, or a recovery put a file in its place. One that
     // changed after it was read is kept beside again where the last save kept it, while that is as it left
     // it.
@@ -317,27 +388,26 @@ std::vector<int32_t> AddGroupFiles(FileBatch& batch, const VBE& vbe, FileKeys& k
             batch.KeepBesideAt(file, kept->place);
         return vbe.ListedStamp(key);
     };
-    std::vector<int32_t> linesBeforeCode;
-    for (const ProjectLayout& project : layout) {
+    const auto addText = [&](const TextLayout& text) {
+        if (!text.written)
+            return;
+        batch.Add(text.file, asRead(text.file), [&](TextWriter& out) {
+            for (const std::string& line : text.lines)
+                out.Line(line);
+        });
+    };
+    for (ProjectLayout& project : layout.projects) {
         CreateFolder(project.folder);
-        for (const auto& [component, file] : project.components) {
-            batch.Add(file, asRead(file), [&](TextWriter& out) {
-                linesBeforeCode.push_back(WriteComponentText(*component, out));
-            });
+        for (ComponentLayout& entry : project.components) {
+            if (entry.written) {
+                batch.Add(entry.file, asRead(entry.file), [&](TextWriter& out) {
+                    entry.linesBeforeCode = WriteComponentText(*entry.component, out);
+                });
+            }
         }
-        batch.Add(project.file, asRead(project.file),
-                  [&](TextWriter& out) { WriteProjectFile(out, project); });
+        addText(project.projectFile);
     }
-    const std::shared_ptr<VBProject> start = vbe.VBProjects().StartProject();
-    batch.Add(groupFile, asRead(groupFile), [&](TextWriter& out) {
-        out.Line("VBGROUP 5.0");
-        for (const ProjectLayout& project : layout) {
-            const std::string& name = project.project->Name();
-            out.Line((project.project == start ? "StartupProject=" : "Project=") + name + "\\" + name +
-                     ".vbp");
-        }
-    });
-    return linesBeforeCode;
+    addText(layout.groupFile);
 }
 
 // Reads the group file and what it names into the IDE.
@@ -368,6 +438,11 @@ void ReadGroup(VBE& vbe, const std::filesystem::path& groupFile) {
     }
     vbe.VBProjects().ReplaceAll(std::move(projects), std::move(start));
     vbe.SetListedFiles(listed);
+    // The text a save would write into the project and group files now is the text read there.
+    FileKeys keys;
+    GroupLayout layout = LayOut(vbe, keys, groupFile);
+    ForEachText(layout,
+                [&](const TextLayout& text) { vbe.SetListedDigest(keys.Of(text.file, false), text.digest); });
 }
 
 }  // namespace
@@ -388,54 +463,74 @@ std::filesystem::path PathInside(const std::filesystem::path& folder, const std:
 }
 
 std::vector<KeptFile> SaveProjectGroup(VBE& vbe, const std::filesystem::path& groupFile) {
-    const std::filesystem::path folder =
-        groupFile.parent_path().empty() ? std::filesystem::path(".") : groupFile.parent_path();
     FileKeys keys;
-    const std::vector<ProjectLayout> layout = LayOut(vbe, keys, folder);
-
-    RequireSavable(vbe, keys, groupFile);
-    for (const ProjectLayout& project : layout) {
-        RequireSavable(vbe, keys, project.file);
-        for (const ComponentLayout& component : project.components)
-            RequireSavable(vbe, keys, component.file);
+    GroupLayout layout = LayOut(vbe, keys, groupFile);
+    ChooseWrittenFiles(vbe, keys, layout);
+    const auto requireSavable = [&](const std::filesystem::path& file, bool written) {
+        if (written)
+            RequireSavable(vbe, keys, file);
+    };
+    requireSavable(groupFile, layout.groupFile.written);
+    for (const ProjectLayout& project : layout.projects) {
+        requireSavable(project.projectFile.file, project.projectFile.written);
+        for (const ComponentLayout& entry : project.components)
+            requireSavable(entry.file, entry.written);
     }
 
+    const std::filesystem::path folder = FolderOf(groupFile);
     CreateFolder(folder);
     FileBatch batch(folder);
     // What the recovery put in place or kept (and told of) is what this save follows: it writes over those
     // files, a kept one only when saved again.
     for (const std::filesystem::path& file : batch.RecoveredFiles())
         vbe.RestampListedFile(file);
-    const std::vector<int32_t> linesBeforeCode = WithKeptMessages(batch.Kept(), [&] {
-        std::vector<int32_t> lines = AddGroupFiles(batch, vbe, keys, layout, groupFile);
+    WithKeptMessages(batch.Kept(), [&] {
+        AddGroupFiles(batch, vbe, keys, layout);
         batch.Commit();
-        return lines;
     });
 
-    auto lines = linesBeforeCode.begin();
-    for (const ProjectLayout& project : layout) {
-        for (const auto& [component, file] : project.components)
-            component->SetFileName(file, *lines++);
-        project.project->SetFileName(project.file);
-    }
-    // A file kept as the developer changed it stays as it was read: every later save keeps it too.
-    std::vector<ListedFile> saved;
-    saved.reserve(batch.Files().size());
-    for (const std::string& file : batch.Files()) {
-        const std::filesystem::path place = batch.KeptBesideAt(file);
-        if (place.empty())
-            saved.push_back({file, vb::OwnStampOf(file)});
+    // The files left as they were stay listed as they were. A file kept as the developer changed it stays
+    // as it was read: every later save keeps it too.
+    std::vector<ListedFile> listed;
+    const auto listAsBefore = [&](const std::filesystem::path& file, std::optional<KeptBeside> kept) {
+        const FileKey key = keys.Of(file, false);
+        listed.push_back({file.native(), vbe.ListedStamp(key), std::move(kept), vbe.ListedDigest(key)});
+    };
+    // Lists a file the save wrote; whether it put the IDE's text in place.
+    const auto listWritten = [&](const std::filesystem::path& file, std::optional<uint64_t> digest) {
+        const std::filesystem::path place = batch.KeptBesideAt(file.native());
+        if (!place.empty()) {
+            listAsBefore(file, KeptBeside{place, vb::OwnStampOf(place)});
+            return false;
+        }
+        listed.push_back({file.native(), vb::OwnStampOf(file), std::nullopt, digest});
+        return true;
+    };
+    ForEachText(layout, [&](const TextLayout& text) {
+        if (text.written)
+            listWritten(text.file, text.digest);
         else
-            saved.push_back(
-                {file, vbe.ListedStamp(keys.Of(file, false)), KeptBeside{place, vb::OwnStampOf(place)}});
+            listAsBefore(text.file, std::nullopt);
+    });
+    for (const ProjectLayout& project : layout.projects) {
+        for (const ComponentLayout& entry : project.components) {
+            if (!entry.written) {
+                listAsBefore(entry.file, std::nullopt);
+                continue;
+            }
+            entry.component->SetFileName(entry.file, entry.linesBeforeCode);
+            // Text kept beside is not in the file: the component is written again by the next save.
+            if (listWritten(entry.file, std::nullopt))
+                entry.component->MarkSaved();
+        }
+        project.project->SetFileName(project.projectFile.file);
     }
-    vbe.SetListedFiles(saved);
+    vbe.SetListedFiles(listed);
     return batch.Kept();
 }
 
 std::vector<KeptFile> OpenProjectGroup(VBE& vbe, const std::filesystem::path& groupFile) {
-    std::vector<KeptFile> kept = RecoverInterruptedSave(
-        groupFile.parent_path().empty() ? std::filesystem::path(".") : groupFile.parent_path());
+    std::vector<KeptFile> kept = RecoverInterruptedSave(FolderOf(groupFile));
     WithKeptMessages(kept, [&] { ReadGroup(vbe, groupFile); });
     return kept;
 }

@@ -18,7 +18,7 @@ constexpr std::string_view kName = "Name";
 VBComponent::VBComponent(vbext_ComponentType type, std::string name, ChangeCounterPtr changes)
     : mType(type),
       mName(std::move(name)),
-      mChanges(std::move(changes)),
+      mChanges(PartCounterOf(std::move(changes))),
       mCode(std::make_shared<vbide::CodeModule>(mChanges)),
       mClassHeader(ClassHeaderProperties()) {
     if (type == vbext_ct_VBForm)
@@ -47,6 +47,24 @@ void VBComponent::SaveAs(const std::filesystem::path& path) {
     mChanges->Bump();
 }
 
+bool VBComponent::ChangedSinceSaved() const {
+    if (!mSaved || mChanges->OtherThanCode() != mSaved->otherThanCode)
+        return true;
+    // Only code changed since the last comparison is read again.
+    const uint64_t revision = mCode->Revision();
+    if (revision != mComparedCodeRevision) {
+        mComparedCodeRevision = revision;
+        mCodeAsSaved = revision == mSaved->codeRevision || mCode->Digest() == mSaved->codeDigest;
+    }
+    return !mCodeAsSaved;
+}
+
+void VBComponent::MarkSaved() {
+    mSaved = Saved{mChanges->OtherThanCode(), mCode->Revision(), mCode->Digest()};
+    mComparedCodeRevision = mSaved->codeRevision;
+    mCodeAsSaved = true;
+}
+
 std::shared_ptr<VBComponent> VBComponent::Copy(ChangeCounterPtr changes) const {
     auto copy = std::make_shared<VBComponent>(mType, mName, std::move(changes));
     copy->mCode->SetAllLines(mCode->AllLines());
@@ -56,6 +74,8 @@ std::shared_ptr<VBComponent> VBComponent::Copy(ChangeCounterPtr changes) const {
     copy->mAttributes = mAttributes;
     copy->mFileName = mFileName;
     copy->mLinesBeforeCode = mLinesBeforeCode;
+    if (!ChangedSinceSaved())
+        copy->MarkSaved();
     return copy;
 }
 

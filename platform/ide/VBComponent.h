@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +41,8 @@ class VBComponent : public vb::Object,
                     public PropertyOwner,
                     public std::enable_shared_from_this<VBComponent> {
   public:
-    // An empty component, as a file starts it; VBComponents::Add gives a new one the IDE's defaults.
+    // An empty component, as a file starts it; VBComponents::Add gives a new one the IDE's defaults. It
+    // counts its changes in a counter of its own, under `changes`.
     VBComponent(vbext_ComponentType type, std::string name, ChangeCounterPtr changes);
 
     const std::string& Name() const { return mName; }
@@ -54,11 +56,17 @@ class VBComponent : public vb::Object,
     int32_t FileLineOf(int32_t codeLine) const { return mLinesBeforeCode + codeLine; }
     // Writes the component's file to `path` and makes it the component's file.
     void SaveAs(const std::filesystem::path& path);
+    // Whether the component differs from what its file held when last read or saved into it: a change other
+    // than to its code since, or code other than it was then (an undo back to it is none). A component never
+    // read nor saved (added, built, regenerated) has changed.
+    bool ChangedSinceSaved() const;
+    // The component is as its file holds it now.
+    void MarkSaved();
 
     std::shared_ptr<Property> Properties(std::string_view name);
     std::shared_ptr<vbide::CodeModule> CodeModule() const { return mCode; }
-    // A copy that belongs to no project and counts its changes in `changes`; its code, properties and
-    // controls are its own.
+    // A copy that belongs to no project and counts its changes under `changes`; its code, properties and
+    // controls are its own. It has changed since saved as this one has.
     std::shared_ptr<VBComponent> Copy(ChangeCounterPtr changes) const;
     // Null unless the component is a form.
     std::shared_ptr<FormDesigner> Designer() const { return mDesigner; }
@@ -102,6 +110,17 @@ class VBComponent : public vb::Object,
     std::string mFileName;
     int32_t mLinesBeforeCode = 0;
     std::weak_ptr<VBProject> mProject;
+    // What the component was when last read or saved: its count of changes other than to code, and its
+    // code's revision and digest. A digest, not a copy: a large application holds millions of lines.
+    struct Saved {
+        uint64_t otherThanCode;
+        uint64_t codeRevision;
+        uint64_t codeDigest;
+    };
+    std::optional<Saved> mSaved;
+    // Whether the code held its saved lines at the revision last compared.
+    mutable uint64_t mComparedCodeRevision = 0;
+    mutable bool mCodeAsSaved = true;
 };
 
 }  // namespace vbide

@@ -105,15 +105,26 @@ std::optional<KeptBeside> VBE::ListedKeptBeside(const FileKey& file) const {
     return found == mListedFiles.end() ? std::nullopt : found->second.kept;
 }
 
+std::optional<uint64_t> VBE::ListedDigest(const FileKey& file) const {
+    const auto found = mListedFiles.find(file.text);
+    return found == mListedFiles.end() ? std::nullopt : found->second.digest;
+}
+
 void VBE::SetListedFiles(const std::vector<ListedFile>& files) {
     mListedFiles.clear();
     FileKeys keys;
     for (const ListedFile& listed : files)
         mListedFiles.insert_or_assign(keys.Of(listed.path, listed.stamp && listed.stamp->link).text,
-                                      ListedState{listed.stamp, listed.kept});
+                                      ListedState{listed.stamp, listed.kept, listed.digest});
     mKeptBesideCount =
         static_cast<size_t>(std::count_if(mListedFiles.begin(), mListedFiles.end(),
                                           [](const auto& listed) { return listed.second.kept.has_value(); }));
+}
+
+void VBE::SetListedDigest(const FileKey& file, uint64_t digest) {
+    const auto found = mListedFiles.find(file.text);
+    if (found != mListedFiles.end())
+        found->second.digest = digest;
 }
 
 void VBE::RestampListedFile(const std::filesystem::path& file) {

@@ -58,11 +58,14 @@ struct KeptBeside {
 };
 
 // A file of the group on disk and its own stamp (vb::OwnStampOf) when it was read or written (nothing: it
-// was not there); for a file whose save kept the IDE's text beside it, the stamp stays the one read.
+// was not there); for a file whose save kept the IDE's text beside it, the stamp stays the one read. For a
+// project file or the group file, a digest of the text the IDE would have written for it when it read it,
+// or of the text it last wrote there.
 struct ListedFile {
     std::string path;
     std::optional<vb::FileStamp> stamp;
     std::optional<KeptBeside> kept = std::nullopt;
+    std::optional<uint64_t> digest = std::nullopt;
 };
 
 // A file's one spelling among the listed files: absolute, links and "." and ".." resolved as far as the
@@ -101,16 +104,21 @@ class VBE : public vb::Object, public std::enable_shared_from_this<VBE> {
     std::optional<vb::FileStamp> ListedStamp(const FileKey& file) const;
     // Where the last save kept the IDE's text of a listed file beside it; nothing when it wrote the file.
     std::optional<KeptBeside> ListedKeptBeside(const FileKey& file) const;
+    // A listed file's digest (ListedFile); nothing for a file not listed or without one.
+    std::optional<uint64_t> ListedDigest(const FileKey& file) const;
     // Whether some of the IDE's text is only in files kept beside the group's own.
     bool HoldsTextKeptBeside() const { return mKeptBesideCount > 0; }
     void SetListedFiles(const std::vector<ListedFile>& files);
+    // Gives a listed file its digest; nothing for a file not listed.
+    void SetListedDigest(const FileKey& file, uint64_t digest);
     // A listed file takes its stamp as it is now: a save may write over it. The IDE's text that an earlier
     // save kept beside it is still only there until a save writes the file.
     void RestampListedFile(const std::filesystem::path& file);
 
     uint64_t Revision() const { return mChanges->value; }
-    // How many of the changes were to other things than a module's code.
-    uint64_t OtherThanCodeRevision() const { return mChanges->value - mChanges->code; }
+    // How many of the changes were the group's own (its projects, their references and components added
+    // or removed, the start project, windows, command bars), not made within a component.
+    uint64_t OwnRevision() const { return mChanges->Own(); }
     const ChangeCounterPtr& Changes() const { return mChanges; }
 
   private:
@@ -122,6 +130,7 @@ class VBE : public vb::Object, public std::enable_shared_from_this<VBE> {
     struct ListedState {
         std::optional<vb::FileStamp> stamp;
         std::optional<KeptBeside> kept;
+        std::optional<uint64_t> digest;
     };
     // By FileKey's text.
     std::unordered_map<std::string, ListedState> mListedFiles;

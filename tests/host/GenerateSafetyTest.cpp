@@ -274,18 +274,16 @@ class GenerateSafety : public ::testing::Test {
         return mine;
     }
 
-    // Each line stands exactly once in the folder's files (what a save would have written, kept beside a
-    // file the developer changed since, aside).
+    // Each line stands exactly once in the folder's files, whatever ends it (what a save would have
+    // written, kept beside a file the developer changed since, aside).
     static void ExpectEachOnce(const fs::path& out, const Lines& lines) {
         std::map<std::string, int> seen;
         for (const auto& [path, text] : TreeOf(out)) {
             if (path.find(".unsaved") != std::string::npos)
                 continue;
-            std::istringstream in(text);
-            for (std::string line; std::getline(in, line);) {
-                if (!line.empty() && line.back() == '\r')
-                    line.pop_back();
-                ++seen[line];
+            for (size_t from = 0, end = 0; from < text.size(); from = end + 1) {
+                end = std::min(text.find_first_of("\r\n", from), text.size());
+                ++seen[text.substr(from, end - from)];
             }
         }
         for (const auto& line : lines)
@@ -560,14 +558,14 @@ TEST_F(GenerateSafety, EveryRefusalSaysWhatIsWrongAndChangesNothing) {
          [&] { return unusableTemp(mFolder / "gone", "No such file or directory"); }},
         {"no space in the output folder", [] {},
          [&] {
-             return Refused(out / "OrderEntryBusiness" / "CommonLogical.bas",
+             return Refused(out / "OrderEntryBusiness" / "Product.cls",
                             "no space is left on the device. Free some space on it, then save again.");
          },
          "write 28 " + out.string() + "/"},
         {"a quota exceeded in the output folder", [] {},
          [&] {
              return Refused(
-                 out / "OrderEntryBusiness" / "CommonLogical.bas",
+                 out / "OrderEntryBusiness" / "Product.cls",
                  "the disk quota is exceeded. Free some space within the quota, or have it raised, "
                  "then save again.");
          },
@@ -582,7 +580,7 @@ TEST_F(GenerateSafety, EveryRefusalSaysWhatIsWrongAndChangesNothing) {
          "syncfs 5 " + out.string()},
         {"a read-only file system", [] {},
          [&] {
-             return Refused(out / "OrderEntry.vbg",
+             return Refused(out / "OrderEntryBusiness" / "OrderEntryBusiness.vbp",
                             "the file system is read-only. Mount it writable, or save into another folder.",
                             " (error 70, vbide)\n", "Permission denied");
          },
@@ -735,10 +733,15 @@ TEST_F(GenerateSafety, AStoppedSaveNeverTakesALineTheDeveloperAddedSince) {
     const fs::path product = out / "OrderEntryBusiness" / "Product.cls";
     const std::string added = "    ' added after the stop";
     mine.push_back(added);
-    // The files a save writes here; a commit flushes them, writes its list, then renames each.
-    size_t files = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(pristine))
-        files += entry.is_regular_file() ? 1 : 0;
+    // The files a run writes here, counted in a run over a copy; a commit flushes them, writes its list,
+    // then renames each.
+    fs::copy(pristine, out, fs::copy_options::recursive);
+    testing_support::RecordedSaveSteps counted;
+    {
+        vbide::ScopedSaveSteps inForce(counted);
+        ASSERT_EQ(Generate(out), 0) << mErr.str();
+    }
+    const size_t files = counted.Steps().size() - 2;
     const struct {
         const char* name;
         size_t stopAfter;
@@ -819,17 +822,21 @@ TEST_F(GenerateSafety, NothingIsWrittenThroughALinkOrIntoAPipe) {
 }
 
 // The developer saves a class after the run read it: the save, and the recovery of a run killed after its
-// list, keep the developer's file and put the run's text beside it, never over text kept before.
+// list, keep the developer's file and put the run's text beside it, never over text kept before. A module the
+// run does not build stays as the developer saved it, nothing said.
 TEST_F(GenerateSafety, AFileSavedDuringTheRunIsKept) {
     const fs::path pristine = mFolder / "pristine", out = mFolder / "out";
     const Lines mine = Regenerated(pristine);
-    const fs::path product = out / "OrderEntryBusiness" / "Product.cls";
     const struct {
         const char* name;
         size_t savedAfter;  // the commit's step after which the developer saves: 1 flushed, 2 listed; 0 once
-                            // the run read the class, before its save began
+                            // the run read the file, before its save began
         bool killed;        // the run is killed after its list, and the next run finishes its save
         int runs = 1;       // runs, each with a save of the developer's
+        // The file saved, the edit point the developer's line goes into, and whether the run builds it.
+        const char* saved = "OrderEntryBusiness/Product.cls";
+        const char* editPoint = "Error Constants";
+        bool built = true;
     } cases[] = {
         {"saved before the list", 1, false},
         {"saved after the list", 2, false},
@@ -837,33 +844,38 @@ TEST_F(GenerateSafety, AFileSavedDuringTheRunIsKept) {
         {"saved after the list, killed after it", 2, true},
         {"twice saved and killed, each kept apart", 2, true, 2},
         {"saved after the run read it, before its save", 0, false},
+        {"a module the run does not build, saved after the run read it", 0, false, 1,
+         "OrderEntryBusiness/CommonLogical.bas", "DoubleQuotes", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(out);
         fs::copy(pristine, out, fs::copy_options::recursive);
         Tree expected = Undated(TreeOf(out));
-        const std::string productFile = fs::relative(product, out).string();
+        const fs::path savedFile = out / c.saved;
         Lines added = mine;
         std::string warning;
         for (int run = 1; run <= c.runs; ++run) {
             const std::string line = "    ' saved during run " + std::to_string(run);
-            const std::string unsaved = productFile + ".unsaved" + (run == 1 ? "" : std::to_string(run));
-            expected[unsaved] = expected[productFile];  // a run writes again what it read
-            expected[productFile] = WithLineInEditPoint(expected[productFile], line);
+            const std::string unsaved =
+                std::string(c.saved) + ".unsaved" + (run == 1 ? "" : std::to_string(run));
+            if (c.built)
+                expected[unsaved] = expected[c.saved];  // a run writes again what it read
+            expected[c.saved] = WithLineInEditPoint(expected[c.saved], line, c.editPoint);
             added.push_back(line);
-            testing_support::RecordedSaveSteps steps(c.killed ? 2 : 0, c.savedAfter,
-                                                     [&] { SaveWithLineInEditPoint(product, line); });
+            testing_support::RecordedSaveSteps steps(c.killed ? 2 : 0, c.savedAfter, [&] {
+                SaveWithLineInEditPoint(savedFile, line, c.editPoint);
+            });
             vbide::ScopedSaveSteps inForce(steps);
             std::optional<AfterRead> afterRead;
             if (c.savedAfter == 0)
-                afterRead.emplace(product, [&] { SaveWithLineInEditPoint(product, line); });
+                afterRead.emplace(savedFile, [&] { SaveWithLineInEditPoint(savedFile, line, c.editPoint); });
             if (c.killed) {
                 EXPECT_THROW(Generate(out), testing_support::RecordedSaveSteps::Stopped);
             } else {
                 EXPECT_EQ(Generate(out), 0);
             }
-            warning = KeptWarning({{product, out / unsaved, c.killed}});
+            warning = c.built ? KeptWarning({{savedFile, out / unsaved, c.killed}}) : "";
         }
         if (c.killed) {
             EXPECT_EQ(Generate(out), 0);
@@ -898,8 +910,8 @@ TEST_F(GenerateSafety, ACopiedFolderWhoseSaveWasStoppedIsFinished) {
         {"an older list", false, true},
         {"copied, then a class edited keeping its size and time", false, false, true},
         {"copied, a class edited, then a failing rename", true, false, false,
-         "rename 5 " + (out / "OrderEntry.vbg").string(),
-         Refused(out / "OrderEntry.vbg", kFailingDisk,
+         "rename 5 " + (out / "OrderEntryUI" / "Common.bas").string(),
+         Refused(out / "OrderEntryUI" / "Common.bas", kFailingDisk,
                  "\n\n" + productKept.substr(9, productKept.size() - 10) + " (error 75, vbide)\n")},
         // The run stops before the class's text is kept: the next run keeps it and says where.
         {"copied, a class edited, then a failing note of where its text goes", true, false, false,

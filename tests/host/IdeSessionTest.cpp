@@ -6,12 +6,15 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <optional>
 
 #include "host/AddInList.h"
 #include "host/AddInManager.h"
 #include "host/FileNameDialog.h"
 #include "platform/ide/ProjectFiles.h"
 #include "platform/ui/QtInteraction.h"
+#include "platform/vb/FileStamp.h"
 #include "tests/host/HostTestFixture.h"
 #include "tests/support/DialogPictures.h"
 #include "tests/support/FileTree.h"
@@ -199,8 +202,8 @@ TEST_F(IdeSessionTest, SavingOverAFileTheGroupDoesNotListIsRefusedAndTold) {
 
 // A save of the group stopped after its list, then both modules edited by the developer: the IDE's next open
 // or save of the group finds it and keeps the developer's files. An open tells them in one box; a save,
-// which would write over them, refuses; what fails after the recovery tells them after its own error. Where
-// an earlier save of the IDE kept its text of a module beside it, the group keeps its mark of changes.
+// which would write over one the IDE changed, refuses; what fails after the recovery tells them after its
+// own error. The IDE's change stays unsaved, with its mark in the title, until an open replaces it.
 TEST_F(IdeSessionTest, AStoppedSaveFoundByOpenOrSaveTellsEveryFileItKept) {
     const std::filesystem::path folder = mFolder / "stopped", group = folder / "Group1.vbg";
     const std::filesystem::path modules[] = {folder / "Project1" / "Module1.bas",
@@ -255,14 +258,16 @@ TEST_F(IdeSessionTest, AStoppedSaveFoundByOpenOrSaveTellsEveryFileItKept) {
         vbide::SaveProjectGroup(*saving, group);
         if (!c.byOpen) {
             ASSERT_TRUE(Session().Document().OpenGroup(group));
-        }
-        if (c.keptBefore) {
             Session().VBE().VBProjects().Item(1)->VBComponents().Item(2)->CodeModule()->InsertLines(1,
                                                                                                     "' IDE");
+        }
+        if (c.keptBefore) {
             std::ofstream(modules[0], std::ios::binary | std::ios::app) << "' outside\r\n";
             ASSERT_TRUE(Session().Document().Save());
             vbide::OpenProjectGroup(*saving, group);  // the stopped save follows that save
         }
+        for (int i = 2; i <= 3; ++i)  // the stopped save writes both modules
+            saving->VBProjects().Item(1)->VBComponents().Item(i)->CodeModule()->InsertLines(1, "' stopped");
         testing_support::StopSave([&] { vbide::SaveProjectGroup(*saving, group); });
         for (const auto& module : modules)
             std::ofstream(module, std::ios::binary | std::ios::app) << "' mine\r\n";
@@ -285,44 +290,83 @@ TEST_F(IdeSessionTest, AStoppedSaveFoundByOpenOrSaveTellsEveryFileItKept) {
             told, c.says ? QMessageBox::Critical : QMessageBox::Warning, true);
         for (size_t i = 0; i < std::size(modules); ++i)
             EXPECT_EQ(testing_support::Contents(modules[i]), left[i]);
-        EXPECT_EQ(document.IsDirty(), c.keptBefore);
+        EXPECT_EQ(document.IsDirty(), !c.byOpen || c.says);  // only an open drops the IDE's change
     }
 }
 
-// The developer saves a module in another editor after the IDE opened the group, before or while the IDE
-// saves it: the module stays as they made it, and the box tells where the IDE's text was kept.
-TEST_F(IdeSessionTest, AFileSavedDuringASaveIsKeptAndTold) {
+// The developer saves files in another editor after the IDE opened the group, before or while the IDE saves
+// it. One the IDE changed too stays as they made it, and the box tells where the IDE's text was kept; one
+// the IDE did not change stays as they made it, nothing said and no mark in the title. The IDE writes the
+// files of what it changed, and no other.
+TEST_F(IdeSessionTest, AFileSavedDuringASaveIsKeptAndToldWhenTheIdeChangedItToo) {
     const std::filesystem::path folder = mFolder / "during", group = folder / "Group1.vbg";
-    const std::filesystem::path module = folder / "Project1" / "Module1.bas";
     const struct {
-        const char* picture;
-        size_t savedAfter;  // the step of the IDE's commit after which it is saved; 0 before the IDE's save
-    } cases[] = {{"ostrel-kept-saved-during-save", 1}, {"ostrel-kept-saved-before-save", 0}};
+        const char* picture;            // of the box that tells where Module1's text was kept, if it is
+        std::vector<std::string> mine;  // files of Project1 the developer saves
+        size_t savedAfter;  // the step of the IDE's commit they are saved after; 0: before the save
+        std::vector<std::string> ides;  // files of Project1 whose components the IDE changes
+    } cases[] = {{"ostrel-kept-saved-during-save", {"Module1.bas"}, 1, {"Module1.bas"}},
+                 {"ostrel-kept-saved-before-save", {"Module1.bas"}, 0, {"Module1.bas"}},
+                 {nullptr, {"Form1.frm", "Class1.cls"}, 0, {}},
+                 {nullptr, {}, 0, {"Module1.bas"}}};
+    const auto inProject = [](const std::string& file) { return "Project1/" + file; };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.picture);
+        SCOPED_TRACE(testing::PrintToString(c.mine) + " saved, " + testing::PrintToString(c.ides) +
+                     " changed");
         std::filesystem::remove_all(folder);
         const auto other = std::make_shared<vbide::VBE>();
-        other->VBProjects().Add(vbide::vbext_pt_StandardExe)->VBComponents().Add(vbide::vbext_ct_StdModule);
+        const auto project = other->VBProjects().Add(vbide::vbext_pt_StandardExe);
+        project->VBComponents().Add(vbide::vbext_ct_StdModule);
+        project->VBComponents().Add(vbide::vbext_ct_ClassModule);
         vbide::SaveProjectGroup(*other, group);
         auto& document = Session().Document();
         ASSERT_TRUE(document.OpenGroup(group));
-        const std::string ides = testing_support::Contents(module), mine = ides + "' mine\r\n";
-        const auto saveMine = [&] { std::ofstream(module, std::ios::binary) << mine; };
+        const testing_support::FileTree read = testing_support::TreeOf(folder);
+        testing_support::FileTree expected = read;
+        std::map<std::string, std::optional<vb::FileStamp>> untouched;  // the files neither side changes
+        for (const auto& [file, text] : read) {
+            if (text != "/")
+                untouched[file] = vb::OwnStampOf(folder / file);
+        }
+        const auto opened = document.VBE()->VBProjects().Item(1);
+        for (const std::string& file : c.ides) {
+            const auto code =
+                opened->VBComponents().Item(std::filesystem::path(file).stem().string())->CodeModule();
+            code->InsertLines(code->CountOfLines() + 1, "' IDE");
+            expected[inProject(file)] += "' IDE\r\n";
+            untouched.erase(inProject(file));
+        }
+        for (const std::string& file : c.mine) {
+            if (expected[inProject(file)] != read.at(inProject(file)))
+                expected[inProject(file) + ".unsaved"] = expected[inProject(file)];
+            expected[inProject(file)] = read.at(inProject(file)) + "' mine\r\n";
+            untouched.erase(inProject(file));
+        }
+        const auto saveMine = [&] {
+            for (const std::string& file : c.mine)
+                std::ofstream(folder / inProject(file), std::ios::binary | std::ios::app) << "' mine\r\n";
+        };
         if (c.savedAfter == 0)
             saveMine();
         testing_support::RecordedSaveSteps saving(0, c.savedAfter, saveMine);
         vbide::ScopedSaveSteps inForce(saving);
-        ExpectBox(
-            c.picture, [&] { EXPECT_TRUE(document.Save()); },
-            "This file changed after it was read, so it is left as it is. What this save would have written "
-            "is in the .unsaved file beside it, named after it below. Compare each file with its .unsaved "
-            "file "
-            "and take what you need, then delete the .unsaved file.\n\n" +
-                module.string() + "  ->  Module1.bas.unsaved",
-            QMessageBox::Warning);
-        EXPECT_EQ(testing_support::Contents(module), mine);
-        EXPECT_EQ(testing_support::Contents(module.string() + ".unsaved"), ides);
+        if (c.picture) {
+            ExpectBox(
+                c.picture, [&] { EXPECT_TRUE(document.Save()); },
+                "This file changed after it was read, so it is left as it is. What this save would have "
+                "written is in the .unsaved file beside it, named after it below. Compare each file with its "
+                ".unsaved file and take what you need, then delete the .unsaved file.\n\n" +
+                    (folder / inProject("Module1.bas")).string() + "  ->  Module1.bas.unsaved",
+                QMessageBox::Warning);
+        } else {
+            EXPECT_TRUE(document.Save());
+        }
+        EXPECT_EQ(testing_support::TreeOf(folder), expected);
+        for (const auto& [file, stamp] : untouched)
+            EXPECT_TRUE(vb::OwnStampOf(folder / file) == stamp) << file;
+        EXPECT_EQ(document.IsDirty(), c.picture != nullptr);
     }
+    EXPECT_TRUE(mScript.Prompts().empty());
 }
 
 TEST_F(IdeSessionTest, OpeningAMissingGroupIsToldAndChangesNothing) {

@@ -67,8 +67,10 @@ TEST(MessageBoxes, FitSmallScreens) {
     vbide::SaveProjectGroup(written, folder / "Shop.vbg");
     host::IdeSession session(folder / "vbaddin.ini");
     ASSERT_TRUE(session.Document().OpenGroup(folder / "Shop.vbg"));
-    for (const auto& project : written.VBProjects())
+    for (const auto& project : session.VBE().VBProjects()) {  // changed on both sides: kept beside
+        project->VBComponents().Item(1)->CodeModule()->InsertLines(1, "' IDE");
         std::ofstream(folder / project->Name() / "Class1.cls", std::ios::app) << "' outside\r\n";
+    }
     std::string shortLines = "Each order line below waits for its shipment.";
     for (int i = 1; i <= 150; ++i)
         shortLines += "\nOrder " + std::to_string(i) + ": four boxes of tea, two of coffee, one of sugar";

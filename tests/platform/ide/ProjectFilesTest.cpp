@@ -488,6 +488,7 @@ TEST_F(ProjectFilesTest, ASaveAfterAStoppedOneFollowsIt) {
         fs::remove_all(group.parent_path());
         auto vbe = BuildGroup();
         SaveProjectGroup(*vbe, group);
+        vbe->VBProjects().Item(2)->VBComponents().Item("Customer")->CodeModule()->InsertLines(1, "' stopped");
         testing_support::StopSave([&] { SaveProjectGroup(*vbe, group); });
         if (c.changed) {
             WriteBytes(customer, "mine");
