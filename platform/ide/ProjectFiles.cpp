@@ -13,82 +13,20 @@
 #include "platform/ide/ComponentFiles.h"
 #include "platform/ide/FileBatch.h"
 #include "platform/ide/FileSystemError.h"
-#include "platform/ide/FolderNames.h"
+#include "platform/ide/GroupLayout.h"
 #include "platform/ide/IdeErrors.h"
+#include "platform/ide/ProjectFileKeys.h"
 #include "platform/ide/TextFile.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/FileStamp.h"
 #include "platform/vb/Text.h"
-#include "platform/vb/TextDigest.h"
 
 namespace vbide {
 namespace {
 
-struct ProjectTypeName {
-    vbext_ProjectType type;
-    std::string_view name;
-};
-constexpr ProjectTypeName kProjectTypes[] = {
-    {vbext_pt_StandardExe, "Exe"}, {vbext_pt_ActiveXExe, "OleExe"}, {vbext_pt_ActiveXDll, "OleDll"}};
-
-struct ComponentLine {
-    std::string_view key;
-    vbext_ComponentType type;
-};
-constexpr ComponentLine kComponentLines[] = {
-    {"Form", vbext_ct_VBForm}, {"Module", vbext_ct_StdModule}, {"Class", vbext_ct_ClassModule}};
-
-std::string_view KeyOf(vbext_ComponentType type) {
-    for (const ComponentLine& line : kComponentLines) {
-        if (line.type == type)
-            return line.key;
-    }
-    return {};
-}
-
-std::string_view TypeName(vbext_ProjectType type) {
-    for (const ProjectTypeName& entry : kProjectTypes) {
-        if (entry.type == type)
-            return entry.name;
-    }
-    return kProjectTypes[0].name;
-}
-
 // A path as the project file writes it (Windows separators) made a path of this system.
 std::filesystem::path PathFromFile(const std::filesystem::path& folder, std::string_view text) {
     return folder / vb::Replace(text, "\\", "/");
-}
-
-// The folder of the group file, where the group's files go.
-std::filesystem::path FolderOf(const std::filesystem::path& groupFile) {
-    return groupFile.parent_path().empty() ? std::filesystem::path(".") : groupFile.parent_path();
-}
-
-std::string StartupOf(const VBProject& project) {
-    if (!project.Startup().empty())
-        return project.Startup();
-    if (project.Type() != vbext_pt_StandardExe)
-        return "(None)";
-    for (const auto& component : project.VBComponents()) {
-        if (component->Type() == vbext_ct_VBForm)
-            return component->Name();
-    }
-    return "Sub Main";
-}
-
-// The project's libraries, then those of its forms that it does not list yet.
-std::vector<ObjectLibrary> LibrariesOf(const VBProject& project) {
-    std::vector<ObjectLibrary> libraries = project.ObjectLibraries();
-    for (const auto& component : project.VBComponents()) {
-        if (!component->Designer())
-            continue;
-        for (const ObjectLibrary& library : component->Designer()->ObjectLibraries()) {
-            if (std::find(libraries.begin(), libraries.end(), library) == libraries.end()) {
-                libraries.push_back(library);
-            }
-        }
-    }
-    return libraries;
 }
 
 void CreateFolder(const std::filesystem::path& folder) {
@@ -98,144 +36,6 @@ void CreateFolder(const std::filesystem::path& folder) {
     if (error)
         throw FileSystemError(error.value() == ENOTDIR ? vb::kPathNotFound : vb::kPathFileAccess, folder,
                               error.value());
-}
-
-// Where a group's files go: the group file, then per project its folder, its project file and one file
-// per component named after it (made when needed: a large application has thousands); each with whether a
-// save writes it.
-struct ComponentLayout {
-    std::shared_ptr<VBComponent> component;
-    std::filesystem::path file;
-    bool written = true;
-    int32_t linesBeforeCode = 0;  // once written
-};
-
-// A project file's or the group file's text, rendered once: digested, and written as digested.
-struct TextLayout {
-    std::filesystem::path file;
-    std::vector<std::string> lines;
-    uint64_t digest = 0;
-    bool written = true;
-};
-
-struct ProjectLayout {
-    std::shared_ptr<VBProject> project;
-    std::filesystem::path folder;
-    std::vector<ComponentLayout> components;
-    TextLayout projectFile;
-};
-
-struct GroupLayout {
-    std::vector<ProjectLayout> projects;
-    TextLayout groupFile;
-};
-
-std::string ComponentFileName(const VBComponent& component) {
-    return component.Name() + std::string(FileExtensionOf(component.Type()));
-}
-
-// The file `name` in `folder` is saved to. VB's own system takes names that differ only in letter case for
-// one file: a file so named is that file, the group's own first, so that a component renamed only in letter
-// case is written into its file and leaves no stale copy beside it. One the group does not list is refused
-// as any other.
-std::filesystem::path SavedFile(const VBE& vbe, FileKeys& keys, const FolderNames& names,
-                                const std::filesystem::path& folder, const std::string& name) {
-    const std::filesystem::path exact = PathInside(folder, name);
-    std::filesystem::path found;
-    for (const FolderNames::Entry& entry : names.Spellings(name)) {
-        if (vbe.ListsFile(keys.Of(entry.path, entry.link)))
-            return entry.path;
-        if (found.empty() || entry.path == exact)
-            found = entry.path;
-    }
-    return found.empty() ? exact : found;
-}
-
-TextLayout TextOf(std::filesystem::path file, std::vector<std::string> lines) {
-    vb::TextDigest digest;
-    for (const std::string& line : lines)
-        digest.Add(line);
-    return {std::move(file), std::move(lines), digest.Value()};
-}
-
-std::vector<std::string> ProjectFileLines(const ProjectLayout& layout) {
-    const VBProject& project = *layout.project;
-    std::vector<std::string> lines = {"Type=" + std::string(TypeName(project.Type()))};
-    for (const Reference& reference : project.References())
-        lines.push_back("Reference=" + reference.Text());
-    for (const ObjectLibrary& library : LibrariesOf(project))
-        lines.push_back("Object=" + library.typeLibrary + "; " + library.fileName);
-    for (const ComponentLayout& entry : layout.components) {
-        const VBComponent& component = *entry.component;
-        const std::string fileName = entry.file.filename().string();
-        const std::string key(KeyOf(component.Type()));
-        lines.push_back(component.Type() == vbext_ct_VBForm ? key + "=" + fileName
-                                                            : key + "=" + component.Name() + "; " + fileName);
-    }
-    lines.push_back("Startup=" + QuotedText(StartupOf(project)));
-    lines.push_back("Name=" + QuotedText(project.Name()));
-    lines.insert(lines.end(), project.OtherLines().begin(), project.OtherLines().end());
-    return lines;
-}
-
-std::vector<std::string> GroupFileLines(const VBE& vbe, const std::vector<ProjectLayout>& projects) {
-    const std::shared_ptr<VBProject> start = vbe.VBProjects().StartProject();
-    std::vector<std::string> lines = {"VBGROUP 5.0"};
-    for (const ProjectLayout& project : projects) {
-        const std::string& name = project.project->Name();
-        lines.push_back((project.project == start ? "StartupProject=" : "Project=") + name + "\\" + name +
-                        ".vbp");
-    }
-    return lines;
-}
-
-GroupLayout LayOut(const VBE& vbe, FileKeys& keys, const std::filesystem::path& groupFile) {
-    const std::filesystem::path folder = FolderOf(groupFile);
-    GroupLayout layout;
-    for (const auto& project : vbe.VBProjects()) {
-        ProjectLayout& entry = layout.projects.emplace_back();
-        entry.project = project;
-        entry.folder = PathInside(folder, project->Name());
-        const FolderNames names(entry.folder);
-        for (const auto& component : project->VBComponents()) {
-            entry.components.push_back(
-                {component, SavedFile(vbe, keys, names, entry.folder, ComponentFileName(*component))});
-        }
-        entry.projectFile =
-            TextOf(PathInside(entry.folder, project->Name() + ".vbp"), ProjectFileLines(entry));
-    }
-    layout.groupFile = TextOf(groupFile, GroupFileLines(vbe, layout.projects));
-    return layout;
-}
-
-// Calls `visit` with each text file of the group: the group file, then each project file.
-template <typename Visit>
-void ForEachText(GroupLayout& layout, Visit&& visit) {
-    visit(layout.groupFile);
-    for (ProjectLayout& project : layout.projects)
-        visit(project.projectFile);
-}
-
-// A save writes a component's file when the component changed since it was read or saved, or goes into
-// another file than that one; a project or group file when its text is not the text the IDE read or last
-// wrote there; and any file that is not listed, or not there any more. A file that changed outside the IDE
-// and that the IDE did not change stays as it is.
-void ChooseWrittenFiles(const VBE& vbe, FileKeys& keys, GroupLayout& layout) {
-    const auto listedAndThere = [&](const FileKey& key, const std::filesystem::path& file) {
-        return vbe.ListsFile(key) && vb::OwnStampOf(file).has_value();
-    };
-    ForEachText(layout, [&](TextLayout& text) {
-        const FileKey key = keys.Of(text.file, false);
-        text.written = vbe.ListedDigest(key) != text.digest || !listedAndThere(key, text.file);
-    });
-    for (ProjectLayout& project : layout.projects) {
-        for (ComponentLayout& entry : project.components) {
-            const FileKey key = keys.Of(entry.file, false);
-            const std::string& readOrSaved = entry.component->FileNames(1);
-            entry.written = entry.component->ChangedSinceSaved() || readOrSaved.empty() ||
-                            keys.Of(readOrSaved, false).text != key.text || !listedAndThere(key, entry.file);
-        }
-    }
 }
 
 // A file on disk that the open group does not list is someone's work that a save must not write over, and

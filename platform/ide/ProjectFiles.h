@@ -18,11 +18,12 @@ std::filesystem::path PathInside(const std::filesystem::path& folder, const std:
 
 // Lays the group out as <folder>/<group>.vbg with one folder <folder>/<project> per project, holding
 // <project>.vbp and one file per component named after it; a file there named so but for letter case is
-// that file, as on VB's own system (the group's own first). A file on disk that the open group does not
-// list is never written over: 58 naming it, before anything is written; nor is a read-only file: 70. The
-// files are saved as one (FileBatch): a failure leaves the old files. Saved projects and components take
-// their new file names. Returns the files left as changed outside, with
-// what was kept beside them (the FileBatch's Kept()).
+// that file, as on VB's own system (the group's own first). Writes only what changed since the group was
+// read or saved, and what is missing (ChooseWrittenFiles). A file on disk that the open group does not list
+// is never written over: 58 naming it, before anything is written; nor is a read-only file: 70. The files
+// are saved as one (FileBatch): a failure leaves the old files. Saved projects and components take their
+// new file names. Returns the files left as changed outside, with what was kept beside them (the
+// FileBatch's Kept()).
 std::vector<KeptFile> SaveProjectGroup(VBE& vbe, const std::filesystem::path& groupFile);
 
 // Reads a group file with its projects and components; they replace the IDE's projects. A missing file
