@@ -126,6 +126,15 @@ TEST_F(ProjectFilesTest, SavedGroupReadsBackAndSavesByteForByte) {
     EXPECT_NE(
         first.at("App.vbg").find("StartupProject=AppUI\\AppUI.vbp\r\nProject=AppLogic\\AppLogic.vbp\r\n"),
         std::string::npos);
+
+    // A change to the group alone is written into the group and project files that show it.
+    reopened->VBProjects().SetStartProject(reopened->VBProjects().Item(2));
+    reopened->VBProjects().Item(2)->References().AddFromProject("AppUI");
+    SaveProjectGroup(*reopened, mFolder / "second" / "App.vbg");
+    EXPECT_NE(ReadBytes(mFolder / "second" / "App.vbg").find("StartupProject=AppLogic"), std::string::npos);
+    EXPECT_NE(ReadBytes(mFolder / "second" / "AppLogic" / "AppLogic.vbp")
+                  .find("Reference=*\\A..\\AppUI\\AppUI.vbp"),
+              std::string::npos);
 }
 
 TEST_F(ProjectFilesTest, ReferencesAreWrittenAsTheIDEWritesThemAndKnownAgainWhenReadBack) {
