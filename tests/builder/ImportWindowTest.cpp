@@ -488,6 +488,57 @@ TEST_F(ImportIntoWindow, ADatabaseThatCannotBeReadIsToldOnceByEveryCommand) {
     }
 }
 
+// File > New on the stored sample, of a database that goes away while its tables are chosen: the one message
+// why, and the sample is the window's application again, still stored.
+TEST_F(ImportIntoWindow, ADatabaseGoneOnceItsTablesAreChosenLeavesTheStoredApplication) {
+    UseSampleRepository();
+    auto& sandbox = testing_support::OdbcSandbox::Get();
+    const auto file = mFolder / "gone.db";
+    const std::string dialog = "the application's dialog (File > Edit Application...). (48, VB Ostrel)";
+    const struct {
+        const char* name;
+        bool byDataSource;  // else by the file's path
+        std::function<void()> takeAway;
+        std::string message;
+    } cases[] = {
+        {"its data source removed", true, [&] { sandbox.Clear(); },
+         "The data source \"GoneApp\" is not defined.\r\nDefine it in " + sandbox.UserFile().string() +
+             ", or choose a defined one with Browse in " + dialog},
+        {"its file removed", false, [&] { std::filesystem::remove(file); },
+         file.string() + " cannot be opened: it does not exist.\r\nChoose the database file in " + dialog},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sandbox.Clear();
+        std::filesystem::remove(file);
+        catalog_test::Run("Driver=SQLite3;Database=" + file.string(),
+                          {R"sql(CREATE TABLE "Notes" ("NoteID" INTEGER PRIMARY KEY))sql"});
+        sandbox.AddUserSource("GoneApp", testing_support::OdbcSandbox::kSqliteDriver,
+                              {{"Database", file.string()}});
+        OpenFirstApplication();
+        mScript.AnswerDialog([&](ui::ModalDialog& dialog) {
+            auto& info = dynamic_cast<builder::frmAppInfo&>(dialog);
+            info.SetNameText("Sales");
+            if (c.byDataSource)
+                info.cmbDBFormat_Click(builder::frmAppInfo::kODBC);
+            info.SetDSNorDatabaseText(c.byDataSource ? "GoneApp" : file.string());
+            info.cmdOK_Click();
+        });
+        mScript.AnswerDialog([&](ui::ModalDialog& dialog) {
+            c.takeAway();
+            import_test::Choose()(dialog);
+        });
+        const auto before = static_cast<std::ptrdiff_t>(mScript.Prompts().size());
+        mForm.RunMenuCommand("mnuFileNew");
+        const std::vector<std::string> messages = Messages();
+        EXPECT_EQ(std::vector<std::string>(messages.begin() + before, messages.end()),
+                  std::vector<std::string>{c.message});
+        EXPECT_EQ(mForm.Application()->Name(), "OrderEntry");
+        EXPECT_TRUE(mForm.IsAppOpened());
+        EXPECT_EQ(mForm.Caption(), "VBOstrel - OrderEntry");
+    }
+}
+
 }  // namespace
 }  // namespace builder_test
 

@@ -783,16 +783,23 @@ TEST_F(GenerateSafety, AStoppedSaveNeverTakesALineTheDeveloperAddedSince) {
     }
 }
 
-// Whatever a backup or sync tool leaves named like a temporary file of the save, and a file that is a link:
-// the save never writes through a link, never waits on a pipe, and refuses what it cannot remove.
+// Whatever a backup or sync tool leaves named like a temporary file of the save, and a file that is a link,
+// whatever letter case the project names it in: the save never writes through a link, never waits on a pipe,
+// and refuses what it cannot remove.
 TEST_F(GenerateSafety, NothingIsWrittenThroughALinkOrIntoAPipe) {
     const fs::path pristine = mFolder / "pristine", around = mFolder / "around", out = around / "out";
     const Lines mine = Regenerated(pristine);
     const fs::path product = out / "OrderEntryBusiness" / "Product.cls";
-    const fs::path temporary = product.string() + ".~tmp", outside = around / "outside.cls";
+    const fs::path temporary = product.string() + ".~tmp", outside = around / "outside.cls",
+                   lowerCase = product.parent_path() / "product.cls";
     const std::string inTheWay = "ostrel generate: " + temporary.string() +
                                  " stands where a temporary file of the save goes, and it is not a file. "
                                  "Nothing has been saved; move it away, then save again. (error 75, vbide)\n";
+    const auto linkRefused = [&](const fs::path& link) {
+        return "ostrel generate: " + link.string() + " is a link to " + outside.string() +
+               ", and saving would put a file in its place. Nothing has been saved; put the file itself "
+               "there, or move the link away. (error 75, vbide)\n";
+    };
     const struct {
         const char* name;
         std::function<void()> leave;  // what is found beside the group
@@ -815,9 +822,19 @@ TEST_F(GenerateSafety, NothingIsWrittenThroughALinkOrIntoAPipe) {
              fs::rename(product, outside);
              fs::create_symlink(outside, product);
          },
-         "ostrel generate: " + product.string() + " is a link to " + outside.string() +
-             ", and saving would put a file in its place. Nothing has been saved; put the file itself there, "
-             "or move the link away. (error 75, vbide)\n"},
+         linkRefused(product)},
+        {"the class a link the project names in another letter case, beside a file of the class's name",
+         [&] {
+             const fs::path project = out / "OrderEntryBusiness" / "OrderEntryBusiness.vbp";
+             const std::string named = "; Product.cls";
+             std::string text = Contents(project);
+             text.replace(text.find(named), named.size(), "; product.cls");
+             std::ofstream(project, std::ios::binary) << text;
+             fs::rename(product, outside);
+             fs::create_symlink(outside, lowerCase);
+             std::ofstream(product, std::ios::binary) << "someone's class\r\n";
+         },
+         linkRefused(lowerCase)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,6 +10,7 @@
 #include "host/AddInList.h"
 #include "host/AddInManager.h"
 #include "host/FileNameDialog.h"
+#include "platform/ide/KeptFiles.h"
 #include "platform/ide/ProjectFiles.h"
 #include "platform/ui/QtInteraction.h"
 #include "tests/host/HostTestFixture.h"
@@ -200,7 +201,8 @@ TEST_F(IdeSessionTest, SavingOverAFileTheGroupDoesNotListIsRefusedAndTold) {
 // A save of the group stopped after its list, then both modules edited by the developer: the IDE's next open
 // or save of the group finds it and keeps the developer's files. An open tells them in one box; a save,
 // which would write over them, refuses; what fails after the recovery tells them after its own error. Where
-// an earlier save of the IDE kept its text of a module beside it, the group keeps its mark of changes.
+// an earlier save of the IDE kept its text of a module beside it, the group keeps its mark of changes, and
+// the module changed outside once more is kept there again, that file brought up to date.
 TEST_F(IdeSessionTest, AStoppedSaveFoundByOpenOrSaveTellsEveryFileItKept) {
     const std::filesystem::path folder = mFolder / "stopped", group = folder / "Group1.vbg";
     const std::filesystem::path modules[] = {folder / "Project1" / "Module1.bas",
@@ -286,6 +288,13 @@ TEST_F(IdeSessionTest, AStoppedSaveFoundByOpenOrSaveTellsEveryFileItKept) {
         for (size_t i = 0; i < std::size(modules); ++i)
             EXPECT_EQ(testing_support::Contents(modules[i]), left[i]);
         EXPECT_EQ(document.IsDirty(), c.keptBefore);
+        if (c.keptBefore) {
+            std::ofstream(modules[0], std::ios::binary | std::ios::app) << "' again\r\n";
+            ExpectBox(
+                "ostrel-kept-unsaved-again", [&] { EXPECT_TRUE(document.Save()); },
+                vbide::KeptFilesText({{modules[0], modules[0].string() + ".unsaved"}}), QMessageBox::Warning,
+                true);
+        }
     }
 }
 
