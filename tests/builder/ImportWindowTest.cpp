@@ -448,19 +448,15 @@ TEST_F(ImportIntoWindow, ADatabaseThatCannotBeReadIsToldOnceByEveryCommand) {
              ", or choose it again with its user name and password, or another data source, with Browse in "},
     };
     const std::string edit = "the application's dialog (File > Edit Application...)";
-    const std::string started = builder::frmBuilderMain::kNewApplicationCaption;
     const struct {
         const char* command;
         bool stored;  // on the sample opened, else on a new application typed into the application's dialog
-        std::string dialog;
-        const char* name;  // in that dialog
-        std::string caption;
+        std::string dialog;  // the one the message names
     } commands[] = {
-        {"mnuFileNew", false, "the application's dialog, which opens again with what you typed", "Sales",
-         started},
-        {"mnuFileImport", false, edit, "Sales", started},
-        {"mnuFileImport", true, edit, "OrderEntry", "VBOstrel - OrderEntry"},
-        {"mnuFileSyncApplication", true, edit, "OrderEntry", "VBOstrel - OrderEntry"},
+        {"mnuFileNew", false, "the application's dialog, which opens again with what you typed"},
+        {"mnuFileImport", false, edit},
+        {"mnuFileImport", true, edit},
+        {"mnuFileSyncApplication", true, edit},
     };
     for (const auto& source : sources) {
         sandbox.Clear();
@@ -482,11 +478,12 @@ TEST_F(ImportIntoWindow, ADatabaseThatCannotBeReadIsToldOnceByEveryCommand) {
                     info.SetDSNorDatabaseText("OrderEntry");
                     info.cmdOK_Click();
                 });
-            mScript.AnswerDialog([&c](ui::ModalDialog& dialog) {
+            const std::string name = c.stored ? "OrderEntry" : "Sales";
+            mScript.AnswerDialog([&name](ui::ModalDialog& dialog) {
                 auto& info = dynamic_cast<builder::frmAppInfo&>(dialog);
                 EXPECT_EQ(
                     std::tuple(info.txtName.Text, info.cmbDBFormat.ListIndex, info.txtDSNorDatabase.Text),
-                    std::tuple(c.name, builder::frmAppInfo::kODBC, "OrderEntry"));
+                    std::tuple(name, builder::frmAppInfo::kODBC, "OrderEntry"));
                 info.cmdCancel_Click();
             });
             const size_t before = mScript.Prompts().size();
@@ -499,7 +496,8 @@ TEST_F(ImportIntoWindow, ADatabaseThatCannotBeReadIsToldOnceByEveryCommand) {
                                                messages.end()),
                       std::vector<std::string>{source.message + c.dialog + ". (48, VB Ostrel)"});
             EXPECT_EQ(mScript.DialogsShown().size(), dialogs + (c.stored ? 1 : 2));
-            EXPECT_EQ(mForm.Caption(), c.caption);
+            EXPECT_EQ(mForm.Caption(),
+                      c.stored ? "VBOstrel - OrderEntry" : builder::frmBuilderMain::kNewApplicationCaption);
         }
     }
 }
