@@ -508,7 +508,8 @@ TEST_F(ImportIntoWindow, ADatabaseGoneOnceItsTablesAreChosenLeavesTheStoredAppli
     UseSampleRepository();
     auto& sandbox = testing_support::OdbcSandbox::Get();
     const auto file = mFolder / "gone.db";
-    const std::string dialog = "the application's dialog (File > Edit Application...). (48, VB Ostrel)";
+    const std::string dialog =
+        "the application's dialog, which opens again with what you typed. (48, VB Ostrel)";
     const struct {
         const char* name;
         bool byDataSource;  // else by the file's path
