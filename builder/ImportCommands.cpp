@@ -14,10 +14,10 @@ class WindowImport final : public ImportCommands {
   public:
     explicit WindowImport(frmBuilderMain& form) : mForm(form) {}
 
-    void ImportData(std::shared_ptr<core::qelApplication> previous, bool wasAppOpened,
-                    bool wasImported) override {
+    void ImportData(std::shared_ptr<core::qelApplication> previous, bool wasAppOpened, bool wasImported,
+                    schemaimport::ChooseDatabaseIn dialog) override {
         mForm.SetImportSelectionForm(std::make_shared<schemaimport::frmImportSelection>());
-        mForm.ImportData({std::move(previous), wasAppOpened, wasImported});
+        mForm.ImportData({std::move(previous), wasAppOpened, wasImported}, dialog);
     }
 
     std::optional<std::vector<std::string>> GetNewTables(core::qelApplication& application) override {

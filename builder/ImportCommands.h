@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/qelApplication.h"
+#include "schemaimport/Connection.h"
 
 namespace builder {
 
@@ -18,9 +19,9 @@ class ImportCommands {
   public:
     virtual ~ImportCommands() = default;
     // Imports the chosen tables into the window's application; `previous` and the two flags are put back
-    // when nothing is imported.
+    // when nothing is imported. A database that cannot be read is to be chosen in `dialog`.
     virtual void ImportData(std::shared_ptr<core::qelApplication> previous, bool wasAppOpened,
-                            bool wasImported) = 0;
+                            bool wasImported, schemaimport::ChooseDatabaseIn dialog) = 0;
     // The tables of the application's database that no business object maps yet; nothing when the database
     // cannot be read (told already).
     virtual std::optional<std::vector<std::string>> GetNewTables(core::qelApplication& application) = 0;

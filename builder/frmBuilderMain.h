@@ -263,8 +263,9 @@ class frmBuilderMain : public core::MainWindow,
 
     // Members other code calls; they log an error and raise it again.
     // The schema import into the window's application; `currentAppObject` is what the calling command
-    // replaced.
-    void ImportData(const schemaimport::PreviousApplication& currentAppObject);
+    // replaced, `dialog` where a database that cannot be read is to be chosen.
+    void ImportData(const schemaimport::PreviousApplication& currentAppObject,
+                    schemaimport::ChooseDatabaseIn dialog = schemaimport::ChooseDatabaseIn::EditApplication);
     // Runs a command that rebuilds the model from its database: the stored rows of the items it takes out
     // go with the next save of the application, so that a model not saved leaves the repository as it was.
     void RunDeferringStoredDeletes(const std::function<void()>& command);

@@ -70,31 +70,37 @@ void frmBuilderMain::mnuFileNew_Click() {
         if (!AskToSaveChanges())
             return;
         const auto previous = mApplication;
-        const auto form = NewAppInfoForm();
-        mApplication = std::make_shared<core::qelApplication>();
-        form->SetRefToAppObject(mApplication);
-        form->SetIsImporting(true);
-        form->Show();
-        if (form->IsCanceled()) {
-            mApplication = previous;
-            return;
-        }
         const bool wasAppOpened = mIsAppOpened;
         const bool wasImported = mIsImported;
-        mIsAppOpened = false;
-        mIsImported = false;
-        if (mImport) {
-            mImport->ImportData(previous, wasAppOpened, wasImported);
-            return;
-        }
-        // Without the import the new application is modelled by hand.
-        mViews->Clear();
-        mCurrentBusObj.reset();
-        mCurrentMethod.reset();
-        mCurrentRelationship.reset();
-        mHasBusObj = false;
-        mIsDataChanged = false;
-        mCaption = "VBOstrel - " + mApplication->Name();
+        const auto application = std::make_shared<core::qelApplication>();
+        // An import that puts the previous application back (its database unread, no table offered, the
+        // choice cancelled) brings the dialog back with what was typed, to choose again.
+        do {
+            const auto form = NewAppInfoForm();
+            mApplication = application;
+            form->SetRefToAppObject(application);
+            form->SetIsImporting(true);
+            form->Show();
+            if (form->IsCanceled()) {
+                mApplication = previous;
+                return;
+            }
+            mIsAppOpened = false;
+            mIsImported = false;
+            if (!mImport) {
+                // Without the import the new application is modelled by hand.
+                mViews->Clear();
+                mCurrentBusObj.reset();
+                mCurrentMethod.reset();
+                mCurrentRelationship.reset();
+                mHasBusObj = false;
+                mIsDataChanged = false;
+                mCaption = "VBOstrel - " + mApplication->Name();
+                return;
+            }
+            mImport->ImportData(previous, wasAppOpened, wasImported,
+                                schemaimport::ChooseDatabaseIn::NewApplicationAgain);
+        } while (mApplication == previous);
     });
 }
 
@@ -103,9 +109,10 @@ void frmBuilderMain::mnuFileEditApplication_Click() {
         const auto form = NewAppInfoForm();
         form->SetRefToAppObject(mApplication);
         form->Show();
+        if (form->IsCanceled())
+            return;
         mCaption = "VBOstrel - " + mApplication->Name();
-        if (!form->IsCanceled())
-            mIsDataChanged = true;
+        mIsDataChanged = true;
     });
 }
 
@@ -134,7 +141,8 @@ void frmBuilderMain::mnuFileImport_Click() {
                 return;
             }
         }
-        mImport->ImportData(mApplication, mIsAppOpened, mIsImported);
+        mImport->ImportData(mApplication, mIsAppOpened, mIsImported,
+                            schemaimport::ChooseDatabaseIn::EditApplication);
     });
 }
 

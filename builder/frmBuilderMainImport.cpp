@@ -20,9 +20,10 @@ void frmBuilderMain::ClearViews() {
     mViews->Clear();
 }
 
-void frmBuilderMain::ImportData(const schemaimport::PreviousApplication& currentAppObject) {
+void frmBuilderMain::ImportData(const schemaimport::PreviousApplication& currentAppObject,
+                                schemaimport::ChooseDatabaseIn dialog) {
     ViewUpdate update(*this);
-    RunDeferringStoredDeletes([&] { schemaimport::ImportData(*this, currentAppObject); });
+    RunDeferringStoredDeletes([&] { schemaimport::ImportData(*this, currentAppObject, dialog); });
 }
 
 void frmBuilderMain::RunDeferringStoredDeletes(const std::function<void()>& command) {

@@ -32,12 +32,16 @@ std::string MarkerKey(std::string_view line) {
     return vb::FoldCase(TrimBlanks(line));
 }
 
-// A name as its two markers are compared: letter case and blanks aside, as the generator spaces some names
-// differently at their two ends ("CheckBusinessRules:14", "CheckBusinessRules: 14").
-std::string NameKey(std::string_view line, std::string_view marker) {
-    std::string key = vb::FoldCase(EditPointName(line, marker));
+// A name as it is compared: letter case and blanks aside, as the generator spaces some names differently at
+// their two ends ("CheckBusinessRules:14", "CheckBusinessRules: 14").
+std::string FoldedName(std::string_view name) {
+    std::string key = vb::FoldCase(name);
     std::erase_if(key, [](char c) { return c == ' ' || c == '\t'; });
     return key;
+}
+
+std::string NameKey(std::string_view line, std::string_view marker) {
+    return FoldedName(EditPointName(line, marker));
 }
 
 // Whether the end line names its edit point otherwise than the start: text typed after one of them, or an
@@ -51,24 +55,40 @@ bool EndSaysMore(const EditPointBlock& block) {
     return !EditPointName(block.endLine, kEndEditPoint).empty() && MarkersDiffer(block);
 }
 
-// Start markers of the regenerated code by their key, in order.
-using MarkerIndex = std::unordered_map<std::string, std::deque<size_t>>;
+// The names the patterns give the edit points whose end marker names nothing, "#" standing for a number.
+// Only these tell a start line as generated from one with text typed after it: their end line cannot.
+constexpr std::string_view kNamesOfOpenEditPoints[] = {
+    "Additional Subs and Functions", "Class Initialize",         "Class_Terminate",  "DBMS Types",
+    "ObjectControl_Activate",        "ObjectControl_Deactivate", "Property Let - #", "Sub GetState",
+    "Sub InitBusinessRules",         "Sub SetDefaultValues",     "Sub SetState",     "Validate Function: #",
+};
 
-// Whether the start line `key` is a regenerated start line with text typed after it, where no name goes on
-// ("Property Let -  1" is no start of "Property Let -  12").
-bool StartSaysMore(const std::string& key, const MarkerIndex& markers) {
-    for (size_t at = kStartEditPoint.size() + 1; at < key.size(); ++at) {
-        const unsigned char next = static_cast<unsigned char>(key[at]);
-        if (!std::isalnum(next) && next != '_' && markers.contains(MarkerKey(key.substr(0, at))))
-            return true;
+// Whether the folded name `key` is `shape` (folded too) with a number in place of each "#".
+bool HasShape(std::string_view key, std::string_view shape) {
+    size_t at = 0;
+    for (const char wanted : shape) {
+        if (wanted != '#') {
+            if (at == key.size() || key[at++] != wanted)
+                return false;
+            continue;
+        }
+        const size_t digits = at;
+        while (at < key.size() && std::isdigit(static_cast<unsigned char>(key[at])))
+            ++at;
+        if (at == digits)
+            return false;
     }
-    return false;
+    return at == key.size();
 }
 
-// Whether a block that finds no marker holds text of the developer's. One as generated holds none: it is
-// left out, as when its property is removed or its business object renamed.
-bool HoldsTypedText(const EditPointBlock& block, const MarkerIndex& markers) {
-    return HoldsTextOfItsOwn(block) || StartSaysMore(MarkerKey(block.startLine), markers);
+// Whether a block that finds no marker holds text of the developer's: lines, text after its end marker
+// beyond its start's name, or, where the end names nothing, a start line that is no name the patterns give
+// (text typed after it). One as generated holds none: it is left out, as when its property is removed or
+// its business object renamed.
+bool HoldsTypedText(const EditPointBlock& block) {
+    return HoldsTextOfItsOwn(block) ||
+           (EditPointName(block.endLine, kEndEditPoint).empty() &&
+            !IsNameOfOpenEditPoint(EditPointName(block.startLine, kStartEditPoint)));
 }
 
 bool SameEndNames(std::string_view one, std::string_view other) {
@@ -76,6 +96,12 @@ bool SameEndNames(std::string_view one, std::string_view other) {
 }
 
 }  // namespace
+
+bool IsNameOfOpenEditPoint(std::string_view name) {
+    const std::string key = FoldedName(name);
+    return std::any_of(std::begin(kNamesOfOpenEditPoints), std::end(kNamesOfOpenEditPoints),
+                       [&key](std::string_view shape) { return HasShape(key, FoldedName(shape)); });
+}
 
 bool HoldsTextOfItsOwn(const EditPointBlock& block) {
     return !block.content.empty() || EndSaysMore(block);
@@ -133,7 +159,8 @@ std::vector<std::string> JoinEditPoints(const std::vector<EditPointBlock>& block
 
 RestoredCode RestoreEditPoints(const std::vector<std::string>& regenerated,
                                std::vector<EditPointBlock> saved) {
-    MarkerIndex markers;
+    // Start markers of the regenerated code by their key, in order.
+    std::unordered_map<std::string, std::deque<size_t>> markers;
     for (size_t i = 0; i < regenerated.size(); ++i) {
         if (IsStartMarker(regenerated[i]))
             markers[MarkerKey(regenerated[i])].push_back(i);
@@ -145,7 +172,7 @@ RestoredCode RestoreEditPoints(const std::vector<std::string>& regenerated,
     for (size_t b = 0; b < saved.size(); ++b) {
         auto found = markers.find(MarkerKey(saved[b].startLine));
         if (found == markers.end() || found->second.empty()) {
-            if (HoldsTypedText(saved[b], markers))
+            if (HoldsTypedText(saved[b]))
                 result.unrestored.push_back(std::move(saved[b]));
             continue;
         }

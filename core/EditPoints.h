@@ -10,9 +10,10 @@
 // letter case ignored, whole line); the n-th saved block of a name goes into the n-th marker of that
 // name, and no marker takes two blocks. A block that finds no marker is handed back, its marker lines with
 // it, so that no line of the developer's is lost, nor text typed after a marker; one as generated, with
-// nothing between its markers, is dropped (its property removed, its business object renamed). An end line
-// that says more than its start's name (text typed after the marker) stays as it was, unless the regenerated
-// end line says the same.
+// nothing between its markers, is dropped (its property removed, its business object renamed). Where the end
+// marker names nothing, as the generator writes some, the start line's name tells: one the patterns give such
+// edit points is as generated, any other has text typed after it. An end line that says more than its start's
+// name (text typed after the marker) stays as it was, unless the regenerated end line says the same.
 
 #include <cstdint>
 #include <stdexcept>
@@ -35,6 +36,10 @@ struct EditPointBlock {
     std::vector<std::string> content;
     std::string endLine;
 };
+
+// Whether `name`, as a start marker gives it, is one the patterns give an edit point whose end marker names
+// nothing ("Property Let -  12", "Sub GetState"), letter case and blanks aside: nothing was typed after it.
+bool IsNameOfOpenEditPoint(std::string_view name);
 
 // Whether the block holds text of the developer's whatever the new code: lines, or text after its end
 // marker beyond its start's name.
@@ -78,10 +83,10 @@ struct RestoredCode {
 // Puts `saved` into `regenerated`: the generated lines between a matched start marker and the next end
 // marker make way for the saved content, and a saved end line that says more than its start's name takes the
 // place of that end marker, unless they say the same. A block without lines leaves the generated lines; one
-// that finds no marker is handed back in `unrestored` when it holds text of its own, or when its start line
-// is a regenerated one with text typed after it. A
-// start marker with no end marker before the next start marker keeps its generated lines, and the saved
-// content goes directly below it.
+// that finds no marker is handed back in `unrestored` when it holds text of its own, or when its end marker
+// names nothing and its start line is no name of such an edit point (IsNameOfOpenEditPoint). A start marker
+// with no end marker before the next start marker keeps its generated lines, and the saved content goes
+// directly below it.
 RestoredCode RestoreEditPoints(const std::vector<std::string>& regenerated,
                                std::vector<EditPointBlock> saved);
 

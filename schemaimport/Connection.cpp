@@ -85,23 +85,27 @@ std::string UnreadableReason(const std::string& file) {
     return {};
 }
 
-constexpr const char* kApplicationDialog = "the application's dialog (File > Edit Application...)";
+std::string ApplicationDialog(ChooseDatabaseIn dialog) {
+    return dialog == ChooseDatabaseIn::EditApplication
+               ? "the application's dialog (File > Edit Application...)"
+               : "the application's dialog, which opens again with what you typed";
+}
 
 // What keeps the application's database from being read, known before connecting: no database named, or a
 // data source (and no local file) that neither the user's odbc.ini nor the system's defines. Empty otherwise.
-std::string UndefinedDatabase(const core::qelApplication& application) {
+std::string UndefinedDatabase(const core::qelApplication& application, ChooseDatabaseIn dialog) {
     const std::string& name = application.DSN();
     if (!application.LocalDBName().empty())
         return {};
     if (name.empty())
-        return std::string("The application names no database. Choose its data source or database file in ") +
-               kApplicationDialog + ".";
+        return "The application names no database. Choose its data source or database file in " +
+               ApplicationDialog(dialog) + ".";
     const std::vector<odbc::DataSource> defined = odbc::DataSources();
     if (std::any_of(defined.begin(), defined.end(),
                     [&name](const odbc::DataSource& source) { return vb::TextEquals(source.Name, name); }))
         return {};
     return "The data source \"" + name + "\" is not defined.\r\nDefine it in " + odbc::UserDataSourceFile() +
-           ", or choose a defined one with Browse in " + kApplicationDialog + ".";
+           ", or choose a defined one with Browse in " + ApplicationDialog(dialog) + ".";
 }
 
 // `head`, then why `failure` happened: the driver's reasons, else the error's own text.
@@ -111,13 +115,14 @@ std::string WithReason(const std::string& head, const vb::Error& failure) {
 }
 
 // Why the application's database, defined, could not be read (`failure`), and what to do.
-std::string UnreadableDatabase(const core::qelApplication& application, const vb::Error& failure) {
+std::string UnreadableDatabase(const core::qelApplication& application, const vb::Error& failure,
+                               ChooseDatabaseIn dialog) {
     const std::string& file = application.LocalDBName();
     if (!file.empty()) {
         const std::string reason = UnreadableReason(file);
         return (reason.empty() ? WithReason(file + " cannot be opened.", failure)
                                : file + " cannot be opened: " + reason + ".") +
-               "\r\nChoose the database file in " + kApplicationDialog + ".";
+               "\r\nChoose the database file in " + ApplicationDialog(dialog) + ".";
     }
     const std::string& name = application.DSN();
     const std::string definedIn =
@@ -125,7 +130,7 @@ std::string UnreadableDatabase(const core::qelApplication& application, const vb
     return WithReason("The data source \"" + name + "\" cannot be opened.", failure) +
            "\r\nIf its database server is stopped, start it. Else correct \"" + name + "\" in " + definedIn +
            ", or choose it again with its user name and password, or another data source, with Browse in " +
-           kApplicationDialog + ".";
+           ApplicationDialog(dialog) + ".";
 }
 
 void TellUnreadable(const std::string& message) {
@@ -157,13 +162,14 @@ std::string LocalDatabaseRefusal(const std::string& file) {
 }
 
 std::unique_ptr<SchemaCatalog> OpenApplicationDatabase(const core::qelApplication& application,
-                                                       const std::string& connectString) {
-    std::string refusal = UndefinedDatabase(application);
+                                                       const std::string& connectString,
+                                                       ChooseDatabaseIn dialog) {
+    std::string refusal = UndefinedDatabase(application, dialog);
     if (refusal.empty()) {
         try {
             return OpenSchemaCatalog(connectString);
         } catch (const vb::Error& failure) {
-            refusal = UnreadableDatabase(application, failure);
+            refusal = UnreadableDatabase(application, failure, dialog);
         }
     }
     TellUnreadable(refusal);
@@ -171,8 +177,9 @@ std::unique_ptr<SchemaCatalog> OpenApplicationDatabase(const core::qelApplicatio
 }
 
 std::optional<vb::Collection<std::string>> GetNewTables(std::string& connectString,
-                                                        core::qelApplication& application) {
-    const auto catalog = OpenApplicationDatabase(application, connectString);
+                                                        core::qelApplication& application,
+                                                        ChooseDatabaseIn dialog) {
+    const auto catalog = OpenApplicationDatabase(application, connectString, dialog);
     if (catalog) {
         try {
             if (!application.DSN().empty() && application.DSNDBName().empty())
@@ -183,7 +190,7 @@ std::optional<vb::Collection<std::string>> GetNewTables(std::string& connectStri
                 SayNoTables(DatabaseNameOf(connectString, application), catalog->Schemas());
             return UnmappedTables(rows, application);
         } catch (const vb::Error& failure) {
-            TellUnreadable(UnreadableDatabase(application, failure));
+            TellUnreadable(UnreadableDatabase(application, failure, dialog));
         }
     }
     if (!application.LocalDBName().empty())

@@ -30,20 +30,27 @@ std::string GetDBConnection(core::qelApplication& application);
 // read.
 std::string LocalDatabaseRefusal(const std::string& file);
 
+// The application's dialog in which the messages below have the person choose the database: the one File >
+// Edit Application... opens, or the one File > New Application shows again, with what was typed, after its
+// import found nothing to import.
+enum class ChooseDatabaseIn { EditApplication, NewApplicationAgain };
+
 // Opens the database of `application` through `connectString` (GetDBConnection's) for a command that reads
 // it. What keeps it from being read (a data source that is not defined, a server that does not answer, a
-// missing file) is told in one message naming the database and what to do, the same for every command:
-// nullptr then, and the command ends there.
-std::unique_ptr<SchemaCatalog> OpenApplicationDatabase(const core::qelApplication& application,
-                                                       const std::string& connectString);
+// missing file) is told in one message naming the database and what to do, the same for every command but
+// for the dialog named: nullptr then, and the command ends there.
+std::unique_ptr<SchemaCatalog> OpenApplicationDatabase(
+    const core::qelApplication& application, const std::string& connectString,
+    ChooseDatabaseIn dialog = ChooseDatabaseIn::EditApplication);
 
 // The tables of the database that no business object maps, in the database's order (views and system
 // tables are never offered). Fills an empty DSNDBName of a data source from the database. A database
 // that cannot be read is told as OpenApplicationDatabase tells it and gives nothing (for a local file,
 // `connectString` then holds its path). A database without a table the user can read says so, naming the
 // schemas looked at.
-std::optional<vb::Collection<std::string>> GetNewTables(std::string& connectString,
-                                                        core::qelApplication& application);
+std::optional<vb::Collection<std::string>> GetNewTables(
+    std::string& connectString, core::qelApplication& application,
+    ChooseDatabaseIn dialog = ChooseDatabaseIn::EditApplication);
 
 // The TABLE rows that no business object maps (exact names), in the rows' order.
 vb::Collection<std::string> UnmappedTables(const std::vector<CatalogTable>& rows,

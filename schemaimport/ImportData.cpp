@@ -71,10 +71,10 @@ std::string LabelOf(const std::string& column) {
     return vb::Left(column, core::kLongestShownText - 1) + ":";
 }
 
-void ImportTables(ModelSink& sink, const PreviousApplication& previous) {
+void ImportTables(ModelSink& sink, const PreviousApplication& previous, ChooseDatabaseIn dialog) {
     const auto application = sink.Application();
     std::string connectString = GetDBConnection(*application);
-    std::optional<vb::Collection<std::string>> newTables = GetNewTables(connectString, *application);
+    std::optional<vb::Collection<std::string>> newTables = GetNewTables(connectString, *application, dialog);
     if (!newTables || newTables->Count() == 0) {
         PutBack(sink, previous);
         return;
@@ -92,7 +92,7 @@ void ImportTables(ModelSink& sink, const PreviousApplication& previous) {
         return;
     }
 
-    const auto catalog = OpenApplicationDatabase(*application, connectString);
+    const auto catalog = OpenApplicationDatabase(*application, connectString, dialog);
     if (!catalog) {
         PutBack(sink, previous);
         return;
@@ -197,8 +197,8 @@ void ImportTable(ModelSink& sink, core::qelApplication& application, const Table
     }
 }
 
-void ImportData(ModelSink& sink, const PreviousApplication& currentAppObject) {
-    core::LogAndRaiseAs("ImportData", [&] { ImportTables(sink, currentAppObject); });
+void ImportData(ModelSink& sink, const PreviousApplication& currentAppObject, ChooseDatabaseIn dialog) {
+    core::LogAndRaiseAs("ImportData", [&] { ImportTables(sink, currentAppObject, dialog); });
 }
 
 std::shared_ptr<core::qelBusinessObject> CreateTableObject(ModelSink& sink, core::qelApplication& application,

@@ -21,6 +21,7 @@
 
 #include "core/GeneratedNames.h"
 #include "core/qelApplication.h"
+#include "schemaimport/Connection.h"
 #include "schemaimport/ImportNotes.h"
 #include "schemaimport/ModelSink.h"
 #include "schemaimport/SchemaCatalog.h"
@@ -59,9 +60,10 @@ class BusinessObjectNames {
 };
 
 // Imports into the sink's application the tables picked in its table selection dialog. Afterwards the
-// model is imported and changed; a stored application stays stored. Errors are logged and raised again
-// with the source "ImportData".
-void ImportData(ModelSink& sink, const PreviousApplication& currentAppObject);
+// model is imported and changed; a stored application stays stored. A database that cannot be read is told
+// with `dialog` as the place to choose it. Errors are logged and raised again with the source "ImportData".
+void ImportData(ModelSink& sink, const PreviousApplication& currentAppObject,
+                ChooseDatabaseIn dialog = ChooseDatabaseIn::EditApplication);
 
 // The table's business object, its columns' properties and its primary key. What the closing message
 // tells of its name, its columns and of a table without a key is added to `notes`.

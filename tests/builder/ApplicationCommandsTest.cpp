@@ -30,8 +30,8 @@ using Lines = std::vector<std::string>;
 // The import as the window reaches it, recording each call.
 class ScriptedImport : public builder::ImportCommands {
   public:
-    void ImportData(std::shared_ptr<core::qelApplication> previous, bool wasAppOpened,
-                    bool wasImported) override {
+    void ImportData(std::shared_ptr<core::qelApplication> previous, bool wasAppOpened, bool wasImported,
+                    schemaimport::ChooseDatabaseIn /*dialog*/) override {
         calls.push_back("ImportData " + previous->Name() + " " + std::to_string(wasAppOpened) +
                         std::to_string(wasImported));
         this->previous = std::move(previous);

@@ -602,6 +602,36 @@ TEST_F(BuilderMainQt, ALocalDatabaseThatCannotBeReadIsNamedWithItsReason) {
     }
 }
 
+// File > New Application with a data source that is not defined: after the message the application's
+// dialog comes back holding what was typed; cancelled, it leaves the window as it was.
+TEST_F(BuilderMainQt, ANewApplicationWhoseDatabaseCannotBeReadComesBackToItsDialog) {
+    testing_support::OdbcSandbox::Get().Clear();
+    const auto application = mForm.Application();
+    QString text;
+    QStringList shown;
+    builder_test::WhenShown("frmAppInfo", [&](QWidget& dialog) {
+        QTest::keyClicks(&builder_test::Child<QLineEdit>(dialog, "txtName"), "Sales");
+        QTest::keyClick(&builder_test::Child<QComboBox>(dialog, "cmbDBFormat"), Qt::Key_Down);
+        QTest::keyClicks(&builder_test::Child<QLineEdit>(dialog, "txtDSNorDatabase"), "OrderEntry");
+        AnswerBox(text, "new-application-undefined-source.png");
+        builder_test::Child<QPushButton>(dialog, "cmdOK").click();
+        builder_test::WhenShown("frmAppInfo", [&](QWidget& again) {
+            Screenshot(again, "new-application-again.png");
+            shown << builder_test::Child<QLineEdit>(again, "txtName").text()
+                  << builder_test::Child<QComboBox>(again, "cmbDBFormat").currentText()
+                  << builder_test::Child<QLineEdit>(again, "txtDSNorDatabase").text();
+            builder_test::Child<QPushButton>(again, "cmdCancel").click();
+        });
+    });
+    Child<QAction>("mnuFileNew")->trigger();
+    Settle();
+    EXPECT_TRUE(
+        text.endsWith("with Browse in the application's dialog, which opens again with what you typed."));
+    EXPECT_EQ(shown, (QStringList{"Sales", "ODBC", "OrderEntry"}));
+    EXPECT_EQ(mForm.Application(), application);
+    EXPECT_EQ(mWindow->windowTitle(), "VBOstrel - New Application");
+}
+
 // File > New Application with a local file picked with Browse, which lists Access and SQLite databases: an
 // SQLite file is imported whatever its name, a key of binary data named at the end. While the tables are
 // chosen another import registers its own file and driver as "localmdb": this one still reads its own file.

@@ -423,19 +423,20 @@ TEST_F(ImportIntoWindow, SynchronisingTheAccessFixtureRightAfterItsImportKeepsTh
 // Every command that reads the application's database (File > New Application's import, File > Import into
 // a new application and into the stored sample, File > Synchronize Application) meets the data source
 // "OrderEntry" not defined, then defined for a PostgreSQL server that is stopped, with one message naming it
-// and what to do; nothing follows it.
+// and what to do. The advice followed: the application's dialog it names (shown again by File > New
+// Application, else opened by File > Edit Application...) holds the name and the data source; cancelled, it
+// leaves the window's title as it was.
 TEST_F(ImportIntoWindow, ADatabaseThatCannotBeReadIsToldOnceByEveryCommand) {
     UseSampleRepository();
     auto& sandbox = testing_support::OdbcSandbox::Get();
     // Nothing listens on port 1: the connection is refused as at the port of a PostgreSQL server stopped.
     const std::string stopped = "1";
-    const std::string dialog = "the application's dialog (File > Edit Application...). (48, VB Ostrel)";
     const struct {
         bool defined;
-        std::string message;
+        std::string message;  // up to the dialog named
     } sources[] = {
         {false, "The data source \"OrderEntry\" is not defined.\r\nDefine it in " +
-                    sandbox.UserFile().string() + ", or choose a defined one with Browse in " + dialog},
+                    sandbox.UserFile().string() + ", or choose a defined one with Browse in "},
         {true,
          "The data source \"OrderEntry\" cannot be opened.\r\n[08001] connection to server at \"127.0.0.1\", "
          "port " +
@@ -444,17 +445,18 @@ TEST_F(ImportIntoWindow, ADatabaseThatCannotBeReadIsToldOnceByEveryCommand) {
              "accepting TCP/IP connections?\r\nIf its database server is stopped, start it. Else correct "
              "\"OrderEntry\" in " +
              sandbox.UserFile().string() +
-             ", or choose it again with its user name and password, or another data source, with Browse in " +
-             dialog},
+             ", or choose it again with its user name and password, or another data source, with Browse in "},
     };
+    const std::string edit = "the application's dialog (File > Edit Application...)";
     const struct {
         const char* command;
         bool stored;  // on the sample opened, else on a new application typed into the application's dialog
+        std::string dialog;  // the one the message names
     } commands[] = {
-        {"mnuFileNew", false},
-        {"mnuFileImport", false},
-        {"mnuFileImport", true},
-        {"mnuFileSyncApplication", true},
+        {"mnuFileNew", false, "the application's dialog, which opens again with what you typed"},
+        {"mnuFileImport", false, edit},
+        {"mnuFileImport", true, edit},
+        {"mnuFileSyncApplication", true, edit},
     };
     for (const auto& source : sources) {
         sandbox.Clear();
@@ -476,15 +478,79 @@ TEST_F(ImportIntoWindow, ADatabaseThatCannotBeReadIsToldOnceByEveryCommand) {
                     info.SetDSNorDatabaseText("OrderEntry");
                     info.cmdOK_Click();
                 });
+            const std::string name = c.stored ? "OrderEntry" : "Sales";
+            mScript.AnswerDialog([&name](ui::ModalDialog& dialog) {
+                auto& info = dynamic_cast<builder::frmAppInfo&>(dialog);
+                EXPECT_EQ(
+                    std::tuple(info.txtName.Text, info.cmbDBFormat.ListIndex, info.txtDSNorDatabase.Text),
+                    std::tuple(name, builder::frmAppInfo::kODBC, "OrderEntry"));
+                info.cmdCancel_Click();
+            });
             const size_t before = mScript.Prompts().size();
             const size_t dialogs = mScript.DialogsShown().size();
             mForm.RunMenuCommand(c.command);
+            if (std::string_view(c.command) != "mnuFileNew")
+                mForm.RunMenuCommand("mnuFileEditApplication");
             const std::vector<std::string> messages = Messages();
             EXPECT_EQ(std::vector<std::string>(messages.begin() + static_cast<std::ptrdiff_t>(before),
                                                messages.end()),
-                      std::vector<std::string>{source.message});
-            EXPECT_EQ(mScript.DialogsShown().size(), dialogs + (c.stored ? 0 : 1));
+                      std::vector<std::string>{source.message + c.dialog + ". (48, VB Ostrel)"});
+            EXPECT_EQ(mScript.DialogsShown().size(), dialogs + (c.stored ? 1 : 2));
+            EXPECT_EQ(mForm.Caption(),
+                      c.stored ? "VBOstrel - OrderEntry" : builder::frmBuilderMain::kNewApplicationCaption);
         }
+    }
+}
+
+// File > New on the stored sample, of a database that goes away while its tables are chosen: the one message
+// why, and the sample is the window's application again, still stored.
+TEST_F(ImportIntoWindow, ADatabaseGoneOnceItsTablesAreChosenLeavesTheStoredApplication) {
+    UseSampleRepository();
+    auto& sandbox = testing_support::OdbcSandbox::Get();
+    const auto file = mFolder / "gone.db";
+    const std::string dialog =
+        "the application's dialog, which opens again with what you typed. (48, VB Ostrel)";
+    const struct {
+        const char* name;
+        bool byDataSource;  // else by the file's path
+        std::function<void()> takeAway;
+        std::string message;
+    } cases[] = {
+        {"its data source removed", true, [&] { sandbox.Clear(); },
+         "The data source \"GoneApp\" is not defined.\r\nDefine it in " + sandbox.UserFile().string() +
+             ", or choose a defined one with Browse in " + dialog},
+        {"its file removed", false, [&] { std::filesystem::remove(file); },
+         file.string() + " cannot be opened: it does not exist.\r\nChoose the database file in " + dialog},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sandbox.Clear();
+        std::filesystem::remove(file);
+        catalog_test::Run("Driver=SQLite3;Database=" + file.string(),
+                          {R"sql(CREATE TABLE "Notes" ("NoteID" INTEGER PRIMARY KEY))sql"});
+        sandbox.AddUserSource("GoneApp", testing_support::OdbcSandbox::kSqliteDriver,
+                              {{"Database", file.string()}});
+        OpenFirstApplication();
+        mScript.AnswerDialog([&](ui::ModalDialog& dialog) {
+            auto& info = dynamic_cast<builder::frmAppInfo&>(dialog);
+            info.SetNameText("Sales");
+            if (c.byDataSource)
+                info.cmbDBFormat_Click(builder::frmAppInfo::kODBC);
+            info.SetDSNorDatabaseText(c.byDataSource ? "GoneApp" : file.string());
+            info.cmdOK_Click();
+        });
+        mScript.AnswerDialog([&](ui::ModalDialog& dialog) {
+            c.takeAway();
+            import_test::Choose()(dialog);
+        });
+        const auto before = static_cast<std::ptrdiff_t>(mScript.Prompts().size());
+        mForm.RunMenuCommand("mnuFileNew");
+        const std::vector<std::string> messages = Messages();
+        EXPECT_EQ(std::vector<std::string>(messages.begin() + before, messages.end()),
+                  std::vector<std::string>{c.message});
+        EXPECT_EQ(mForm.Application()->Name(), "OrderEntry");
+        EXPECT_TRUE(mForm.IsAppOpened());
+        EXPECT_EQ(mForm.Caption(), "VBOstrel - OrderEntry");
     }
 }
 

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/EditPoints.h"
+#include "platform/ide/TextFile.h"
+#include "tests/patternkit/Golden.h"
 
 namespace {
 
@@ -163,6 +167,12 @@ TEST(EditPoints, RestoreMatchesWholeStartLines) {
          {Start("New"), End("New"), Start("Property Let -  1"), End("")},
          {Start("New"), End("New"), Start("Property Let -  1"), End("")},
          2},
+        {"where the end names nothing, a start the patterns do not write is typed text, kept when gone",
+         {Start("Property Let -  2 ' trim it"), End(""), Start("Validate Function:  3 trim"), End(""),
+          Start("VALIDATE FUNCTION:  21"), End(""), Start("Sub GetState"), End(""), Start("My own"), End("")},
+         {Start("Sub SetState"), End("")},
+         {Start("Sub SetState"), End("")},
+         3},
         {"a name that only begins another does not match it",
          {Start("Foo"), "mine", End("Foo")},
          {Start("FooBar"), End("FooBar")},
@@ -174,6 +184,24 @@ TEST(EditPoints, RestoreMatchesWholeStartLines) {
         EXPECT_EQ(restored.lines, c.expected) << c.name;
         EXPECT_EQ(restored.unrestored.size(), c.unrestored) << c.name;
     }
+}
+
+// Edit points whose end marker names nothing, as the patterns write them (the golden files), leave nothing
+// behind when the new code lacks them: their property was removed, not typed on.
+TEST(EditPoints, NamelessEndsAsGeneratedLeaveNothingWhenGone) {
+    const std::filesystem::path golden =
+        std::filesystem::path(std::getenv("OSTREL_SOURCE_DIR")) / "tests/golden";
+    size_t namelessEnds = 0;
+    for (const auto& file : std::filesystem::directory_iterator(golden)) {
+        std::vector<core::EditPointBlock> blocks;
+        for (auto& block : core::ExtractEditPoints(testing_support::ReadGolden(file.path().filename()))) {
+            if (vbide::TrimBlanks(block.endLine) == "'>>>End Edit Point:")
+                blocks.push_back(std::move(block));
+        }
+        namelessEnds += blocks.size();
+        EXPECT_EQ(core::RestoreEditPoints({}, std::move(blocks)).unrestored.size(), 0u) << file.path();
+    }
+    EXPECT_GT(namelessEnds, 50u);
 }
 
 TEST(EditPoints, NoDeveloperLineIsLost) {

@@ -131,8 +131,13 @@ const std::string kFailingDisk =
     "the device reported an input/output error. The disk may be failing: check it before going on.";
 
 // Runs SQL on a repository file.
+// Runs each statement of `sql`, separated by "; ".
 void Change(const fs::path& repository, const std::string& sql) {
-    dao::SqliteDatabase::Open(repository, dao::OpenMode::ReadWrite)->Execute(sql);
+    const auto database = dao::SqliteDatabase::Open(repository, dao::OpenMode::ReadWrite);
+    for (size_t from = 0, to = 0; from < sql.size(); from = to + 2) {
+        to = std::min(sql.find("; ", from), sql.size());
+        database->Execute(sql.substr(from, to - from));
+    }
 }
 
 class GenerateSafety : public ::testing::Test {
@@ -377,26 +382,41 @@ TEST_F(GenerateSafety, TypedTextEndsUpOnceAndWhatIsKeptApartIsTold) {
         for (const char* column : {"Name", "L1ClassName", "L2BusObjClass", "L2DisplayClass", "L2ListClass",
                                    "L3BusObjClass", "L3ListClass"})
             sql += std::string(", ") + column + " = replace(" + column + ", '" + from + "', '" + to + "')";
-        Change(repository, sql + " WHERE Name = '" + from + "'");
+        return sql + " WHERE Name = '" + from + "'";
     };
+    const std::string nameReadOnly = "UPDATE Property SET Access = 'Read Only' WHERE ID = 2",
+                      phoneRemoved =
+                          "DELETE FROM Field WHERE BusObjPropID = 10; DELETE FROM Property WHERE ID = 10",
+                      letPhone = "'<<<Start Edit Point: Property Let -  10",
+                      validatePhone = "'<<<Start Edit Point: Validate Function:  10";
     const std::string keptApart =
         "_tmp in OrderEntryBusiness keeps 2 lines: edit points, with their markers, "
         "that the new code does not have. Move what they hold where it belongs.\n";
     const struct {
         const char* name;
         std::string component, marker, typed;  // `typed` after `marker` in the class: a note, or a line below
-        std::string object, renamed;           // a business object renamed before the first run
-        bool back;                             // and renamed back before a second
-        std::string endsIn, says;              // after each run: the class holding `typed`, what is said
+        std::string change, back;  // the model changed before the first run, and back before a second
+        std::string endsIn, says;  // after each run: the class holding `typed`, what is said
     } rows[] = {
         {"a note after the start marker of an empty edit point", "Customer", constants, " ' my note", "", "",
-         false, "Customer_tmp", "Customer" + keptApart},
+         "Customer_tmp", "Customer" + keptApart},
         {"a note after an end marker, the business object renamed", "OrderLineList",
-         "'>>>End Edit Point: Set Order - Error Processing", " ' checked with the sales team", "Order",
-         "Purchase", false, "OrderLineList_tmp", "OrderLineList" + keptApart},
-        {"a rename by letter case, then back", "Customer", constants, "\r\n    ' mine", "Customer",
-         "CUSTOMER", true, "Customer", ""},
-        {"a line between markers: nothing to keep", "Customer", constants, "\r\n    ' mine", "", "", false,
+         "'>>>End Edit Point: Set Order - Error Processing", " ' checked with the sales team",
+         rename("Order", "Purchase"), "", "OrderLineList_tmp", "OrderLineList" + keptApart},
+        {"a rename by letter case, then back", "Customer", constants, "\r\n    ' mine",
+         rename("Customer", "CUSTOMER"), rename("CUSTOMER", "Customer"), "Customer", ""},
+        {"a line between markers: nothing to keep", "Customer", constants, "\r\n    ' mine", "", "",
+         "Customer", ""},
+        {"a note on the nameless-end edit point of a property made read-only", "Customer",
+         "'<<<Start Edit Point: Property Let -  2", " ' name must be trimmed", nameReadOnly, "",
+         "Customer_tmp", "Customer" + keptApart},
+        {"a note on the nameless-end edit point of a property removed", "Customer", letPhone,
+         " ' digits only", phoneRemoved, "", "Customer_tmp", "Customer" + keptApart},
+        {"a note on the validation of a property removed", "Customer", validatePhone, " ' no letters",
+         phoneRemoved, "", "Customer_tmp", "Customer" + keptApart},
+        {"the property made read-only, nothing typed", "Customer", constants, "\r\n    ' mine", nameReadOnly,
+         "", "Customer", ""},
+        {"the property removed, nothing typed", "Customer", constants, "\r\n    ' mine", phoneRemoved, "",
          "Customer", ""},
     };
     for (const auto& row : rows) {
@@ -410,9 +430,9 @@ TEST_F(GenerateSafety, TypedTextEndsUpOnceAndWhatIsKeptApartIsTold) {
         const std::string text = TypedAfter(Contents(file), row.marker, row.typed);
         std::ofstream(file, std::ios::binary) << text;
         const std::string typed = row.typed.substr(row.typed.find_first_not_of("\r\n"));
-        for (int run = 1; run <= (row.back ? 2 : 1); ++run) {
-            if (!row.object.empty())
-                run == 1 ? rename(row.object, row.renamed) : rename(row.renamed, row.object);
+        for (int run = 1; run <= (row.back.empty() ? 1 : 2); ++run) {
+            if (const std::string& change = run == 1 ? row.change : row.back; !change.empty())
+                Change(repository, change);
             ASSERT_EQ(Generate(reference, false, repository, objects), 0) << mErr.str();
             const std::string says = mOut.str() + row.says, warns = mErr.str();
             EXPECT_EQ(Generate(out, false, repository, objects), 0);
@@ -766,16 +786,23 @@ TEST_F(GenerateSafety, AStoppedSaveNeverTakesALineTheDeveloperAddedSince) {
     }
 }
 
-// Whatever a backup or sync tool leaves named like a temporary file of the save, and a file that is a link:
-// the save never writes through a link, never waits on a pipe, and refuses what it cannot remove.
+// Whatever a backup or sync tool leaves named like a temporary file of the save, and a file that is a link,
+// whatever letter case the project names it in: the save never writes through a link, never waits on a pipe,
+// and refuses what it cannot remove.
 TEST_F(GenerateSafety, NothingIsWrittenThroughALinkOrIntoAPipe) {
     const fs::path pristine = mFolder / "pristine", around = mFolder / "around", out = around / "out";
     const Lines mine = Regenerated(pristine);
     const fs::path product = out / "OrderEntryBusiness" / "Product.cls";
-    const fs::path temporary = product.string() + ".~tmp", outside = around / "outside.cls";
+    const fs::path temporary = product.string() + ".~tmp", outside = around / "outside.cls",
+                   lowerCase = product.parent_path() / "product.cls";
     const std::string inTheWay = "ostrel generate: " + temporary.string() +
                                  " stands where a temporary file of the save goes, and it is not a file. "
                                  "Nothing has been saved; move it away, then save again. (error 75, vbide)\n";
+    const auto linkRefused = [&](const fs::path& link) {
+        return "ostrel generate: " + link.string() + " is a link to " + outside.string() +
+               ", and saving would put a file in its place. Nothing has been saved; put the file itself "
+               "there, or move the link away. (error 75, vbide)\n";
+    };
     const struct {
         const char* name;
         std::function<void()> leave;  // what is found beside the group
@@ -798,9 +825,19 @@ TEST_F(GenerateSafety, NothingIsWrittenThroughALinkOrIntoAPipe) {
              fs::rename(product, outside);
              fs::create_symlink(outside, product);
          },
-         "ostrel generate: " + product.string() + " is a link to " + outside.string() +
-             ", and saving would put a file in its place. Nothing has been saved; put the file itself there, "
-             "or move the link away. (error 75, vbide)\n"},
+         linkRefused(product)},
+        {"the class a link the project names in another letter case, beside a file of the class's name",
+         [&] {
+             const fs::path project = out / "OrderEntryBusiness" / "OrderEntryBusiness.vbp";
+             const std::string named = "; Product.cls";
+             std::string text = Contents(project);
+             text.replace(text.find(named), named.size(), "; product.cls");
+             std::ofstream(project, std::ios::binary) << text;
+             fs::rename(product, outside);
+             fs::create_symlink(outside, lowerCase);
+             std::ofstream(product, std::ios::binary) << "someone's class\r\n";
+         },
+         linkRefused(lowerCase)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

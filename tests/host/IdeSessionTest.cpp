@@ -12,6 +12,7 @@
 #include "host/AddInList.h"
 #include "host/AddInManager.h"
 #include "host/FileNameDialog.h"
+#include "platform/ide/KeptFiles.h"
 #include "platform/ide/ProjectFiles.h"
 #include "platform/ui/QtInteraction.h"
 #include "platform/vb/FileStamp.h"
@@ -203,7 +204,9 @@ TEST_F(IdeSessionTest, SavingOverAFileTheGroupDoesNotListIsRefusedAndTold) {
 // A save of the group stopped after its list, then both modules edited by the developer: the IDE's next open
 // or save of the group finds it and keeps the developer's files. An open tells them in one box; a save,
 // which would write over one the IDE changed, refuses; what fails after the recovery tells them after its
-// own error. The IDE's change stays unsaved, with its mark in the title, until an open replaces it.
+// own error. The IDE's change stays unsaved, with its mark in the title, until an open replaces it. Where an
+// earlier save of the IDE kept its text of a module beside it, the module changed outside once more is kept
+// there again, that file brought up to date.
 TEST_F(IdeSessionTest, AStoppedSaveFoundByOpenOrSaveTellsEveryFileItKept) {
     const std::filesystem::path folder = mFolder / "stopped", group = folder / "Group1.vbg";
     const std::filesystem::path modules[] = {folder / "Project1" / "Module1.bas",
@@ -291,6 +294,13 @@ TEST_F(IdeSessionTest, AStoppedSaveFoundByOpenOrSaveTellsEveryFileItKept) {
         for (size_t i = 0; i < std::size(modules); ++i)
             EXPECT_EQ(testing_support::Contents(modules[i]), left[i]);
         EXPECT_EQ(document.IsDirty(), !c.byOpen || c.says);  // only an open drops the IDE's change
+        if (c.keptBefore) {
+            std::ofstream(modules[0], std::ios::binary | std::ios::app) << "' again\r\n";
+            ExpectBox(
+                "ostrel-kept-unsaved-again", [&] { EXPECT_TRUE(document.Save()); },
+                vbide::KeptFilesText({{modules[0], modules[0].string() + ".unsaved"}}), QMessageBox::Warning,
+                true);
+        }
     }
 }
 

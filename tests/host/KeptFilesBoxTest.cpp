@@ -1,6 +1,7 @@
 // The IDE's message boxes on the screens of older laptops (this test runs at 800x600 and at 1024x768): each
-// opens within the screen with its OK button, its first sentence in view, and every line of a list can be
-// brought whole into view, as can every line of a scrolling text beside its scroll bar.
+// opens within the screen with its OK button, its first sentence in view, a list as tall as its lines or the
+// screen let it be, and every line of a list can be brought whole into view, as can every line of a
+// scrolling text beside its scroll bar.
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,10 @@ TEST(MessageBoxes, FitSmallScreens) {
             EXPECT_EQ(CutLines(box).size(), 0U);
             const auto* list = box.findChild<QTextEdit*>("ListedLines");
             EXPECT_EQ(list ? list->toPlainText().count(".unsaved") : 0, c.listed);
+            if (list) {  // every line in view, or as many as a box as tall as the screen holds
+                EXPECT_TRUE(list->verticalScrollBar()->maximum() == 0 ||
+                            box.frameGeometry().height() == screen.height());
+            }
             EXPECT_EQ(box.minimumSize() != box.maximumSize(), c.listed > 0);  // a list can be made larger
             testing_support::Press(box, QDialogButtonBox::Ok);
         });

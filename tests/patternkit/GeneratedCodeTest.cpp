@@ -44,7 +44,8 @@ TEST(QuoteDoubling, WritesItsFunctionWithVB5sOwnFunctions) {
     ExpectMatchesGolden(engine.lines, "DoubleQuotes.txt");
 }
 
-// OrderLine: two keys, a Memo between them, and a String of length 40 in a column named by an SQL keyword.
+// OrderLine: two keys, a Memo between them, and a String of length 40 in a column named by an SQL keyword;
+// its table is named by one too.
 class StoredProcCall : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -68,7 +69,7 @@ class StoredProcCall : public ::testing::Test {
         patternkit::ProcedureSplitter splitter(engine);
         const std::string storedProcName = "spOrderLine" + method;
         patternkit::Common::GenerateStoredProcCall(
-            splitter, {method, storedProcName, "OrderLine",
+            splitter, {method, storedProcName, "Order",
                        patternkit::Common::GetMethodInputProperties(*mOrderLine, method),
                        patternkit::Common::GetMethodOutputProperties(*mOrderLine, method)});
         return engine.lines;

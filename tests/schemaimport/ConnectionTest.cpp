@@ -144,12 +144,18 @@ TEST_F(ConnectionTest, ADataSourceWithoutADatabaseLearnsItsDefault) {
     EXPECT_EQ(mApplication.DSNDBName(), database);
 }
 
-// One message naming the database and what to do; the password never shows.
+// One message naming the database, why (the engine's own reason where no driver gives one) and what to do;
+// the password never shows.
 TEST_F(ConnectionTest, AnUnopenableDatabaseGivesAMessageAndNoTables) {
     struct Case {
         std::string local, dsn, password, connectStringAfter, message;
     };
     const std::string missing = (mFolder / "missing.mdb").string();
+    // An Access file cut after its first page: its header is whole, its catalog gone.
+    const std::string damaged = (mFolder / "damaged.mdb").string();
+    std::string header(4096, '\0');
+    std::ifstream(dao_test::Fixture("import_access.mdb"), std::ios::binary).read(header.data(), 4096);
+    std::ofstream(damaged, std::ios::binary) << header;
     const std::string dialog = "the application's dialog (File > Edit Application...).";
     const std::vector<Case> cases = {
         {"", "NoSuchSource", "Sec;ret", "UID=u;PWD={Sec;ret};DSN=NoSuchSource",
@@ -157,6 +163,9 @@ TEST_F(ConnectionTest, AnUnopenableDatabaseGivesAMessageAndNoTables) {
              OdbcSandbox::Get().UserFile().string() + ", or choose a defined one with Browse in " + dialog},
         {missing, "", "", missing,
          missing + " cannot be opened: it does not exist.\r\nChoose the database file in " + dialog},
+        {damaged, "", "", damaged,
+         damaged + " cannot be opened.\r\nUnrecognized database format '" + damaged +
+             "'.\r\nChoose the database file in " + dialog},
         {"", "", "", "",
          "The application names no database. Choose its data source or database file in " + dialog},
     };
