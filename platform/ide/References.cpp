@@ -62,6 +62,7 @@ void References::Add(Reference reference) {
                         "vbide");
     }
     mItems.push_back(std::move(reference));
+    mChanges->Bump();
 }
 
 bool References::Contains(const Reference& reference) const {

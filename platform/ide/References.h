@@ -9,7 +9,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "platform/ide/ChangeCounter.h"
 
 namespace vbide {
 
@@ -32,6 +35,9 @@ class Reference {
 
 class References {
   public:
+    // Adding a reference counts as a change of the group in `changes`.
+    explicit References(ChangeCounterPtr changes) : mChanges(std::move(changes)) {}
+
     int32_t Count() const { return static_cast<int32_t>(mItems.size()); }
     auto begin() const { return mItems.begin(); }
     auto end() const { return mItems.end(); }
@@ -51,6 +57,7 @@ class References {
     void Add(Reference reference);
     bool Contains(const Reference& reference) const;
 
+    ChangeCounterPtr mChanges;
     std::vector<Reference> mItems;
 };
 

@@ -99,7 +99,10 @@ class VBProject : public vb::Object, public std::enable_shared_from_this<VBProje
     const std::vector<ObjectLibrary>& ObjectLibraries() const { return mObjectLibraries; }
     std::vector<std::string>& OtherLines() { return mOtherLines; }
     const std::vector<std::string>& OtherLines() const { return mOtherLines; }
-    void SetStartup(std::string startup) { mStartup = std::move(startup); }
+    void SetStartup(std::string startup) {
+        mStartup = std::move(startup);
+        mChanges->Bump();
+    }
     void SetFileName(std::filesystem::path file) { mFileName = std::move(file); }
     void SetVBE(std::weak_ptr<vbide::VBE> vbe) { mVBE = std::move(vbe); }
 
@@ -111,7 +114,7 @@ class VBProject : public vb::Object, public std::enable_shared_from_this<VBProje
     std::filesystem::path mFileName;
     std::weak_ptr<vbide::VBE> mVBE;
     std::string mStartup;
-    vbide::References mReferences;
+    vbide::References mReferences{mChanges};
     std::vector<ObjectLibrary> mObjectLibraries;
     std::vector<std::string> mOtherLines;
 };

@@ -179,6 +179,47 @@ TEST_F(IdeSessionTest, SavingAsksForTheGroupFileOnceAndTheGroupOpensAgain) {
     EXPECT_EQ(vbe->VBProjects().Item(1)->VBComponents().Count(), 2);
 }
 
+// Whatever a person or an add-in changes in a saved group marks it changed, and closing offers to save it.
+TEST_F(IdeSessionTest, EveryChangeOfASavedGroupIsOfferedToSaveOnClose) {
+    const auto groupFile = mFolder / "group" / "Group.vbg";
+    {
+        auto vbe = std::make_shared<vbide::VBE>();
+        vbe->VBProjects().Add(vbide::vbext_pt_StandardExe);
+        vbe->VBProjects().Add(vbide::vbext_pt_ActiveXDll);
+        vbide::SaveProjectGroup(*vbe, groupFile);
+    }
+    auto& document = Session().Document();
+    const struct {
+        const char* name;
+        std::function<void(vbide::VBProjects&)> change;
+    } rows[] = {
+        {"nothing", [](vbide::VBProjects&) {}},
+        {"a reference added",
+         [](vbide::VBProjects& projects) { projects.Item(1)->References().AddFromProject("Project2"); }},
+        {"the start project set",
+         [](vbide::VBProjects& projects) { projects.SetStartProject(projects.Item(2)); }},
+        {"a component renamed by an add-in",
+         [](vbide::VBProjects& projects) { projects.Item(2)->VBComponents().Item(1)->SetName("Renamed"); }},
+        {"a form's caption set",
+         [](vbide::VBProjects& projects) {
+             projects.Item(1)->VBComponents().Item(1)->Properties("Caption")->SetValue(
+                 vb::Variant(std::string("Orders")));
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(document.OpenGroup(groupFile));
+        row.change(Session().VBE().VBProjects());
+        const bool changed = std::string(row.name) != "nothing";
+        EXPECT_EQ(document.IsDirty(), changed);
+        const size_t asked = mScript.Prompts().size();
+        if (changed)
+            mScript.AnswerMsgBox(ui::vbNo);
+        EXPECT_TRUE(document.QueryClose());
+        EXPECT_EQ(mScript.Prompts().size(), asked + (changed ? 1 : 0));
+    }
+}
+
 TEST_F(IdeSessionTest, SavingOverAFileTheGroupDoesNotListIsRefusedAndTold) {
     auto& document = Session().Document();
     document.NewProject(vbide::vbext_pt_ActiveXDll);
