@@ -296,6 +296,8 @@ class frmBuilderMain : public core::MainWindow,
     bool AskToSaveChanges();
     // A new application dialog in mAppInfoForm, its Browse reaching the import's data-source logon.
     std::shared_ptr<frmAppInfo> NewAppInfoForm();
+    // The application's dialog on `application` for an import; false when it is cancelled.
+    bool AskApplicationToImport(const std::shared_ptr<core::qelApplication>& application);
     // The repository folder (unless one was set before Show) and the form-template folder, as kept in the
     // settings.
     void ReadToolSettings();

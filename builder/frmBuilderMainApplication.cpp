@@ -55,6 +55,14 @@ std::shared_ptr<frmAppInfo> frmBuilderMain::NewAppInfoForm() {
     return mAppInfoForm;
 }
 
+bool frmBuilderMain::AskApplicationToImport(const std::shared_ptr<core::qelApplication>& application) {
+    const auto form = NewAppInfoForm();
+    form->SetRefToAppObject(application);
+    form->SetIsImporting(true);
+    form->Show();
+    return !form->IsCanceled();
+}
+
 void frmBuilderMain::ReadToolSettings() {
     if (mToolDBPath.empty()) {
         const std::string stored = core::Common::GetAddInSetting(kToolDBPathSetting, "");
@@ -76,12 +84,8 @@ void frmBuilderMain::mnuFileNew_Click() {
         // An import that puts the previous application back (its database unread, no table offered, the
         // choice cancelled) brings the dialog back with what was typed, to choose again.
         do {
-            const auto form = NewAppInfoForm();
             mApplication = application;
-            form->SetRefToAppObject(application);
-            form->SetIsImporting(true);
-            form->Show();
-            if (form->IsCanceled()) {
+            if (!AskApplicationToImport(application)) {
                 mApplication = previous;
                 return;
             }
@@ -131,15 +135,9 @@ void frmBuilderMain::mnuFileImport_Click() {
                 return;
             }
         }
-        if (mApplication->BusinessObjects()->Count() == 0) {
-            const auto form = NewAppInfoForm();
-            form->SetRefToAppObject(mApplication);
-            form->SetIsImporting(true);
-            form->Show();
-            if (form->IsCanceled()) {
-                mApplication = remembered;
-                return;
-            }
+        if (mApplication->BusinessObjects()->Count() == 0 && !AskApplicationToImport(mApplication)) {
+            mApplication = remembered;
+            return;
         }
         mImport->ImportData(mApplication, mIsAppOpened, mIsImported,
                             schemaimport::ChooseDatabaseIn::EditApplication);
