@@ -1,6 +1,7 @@
 #include "platform/ide/GroupLayout.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "platform/ide/ComponentFiles.h"
@@ -62,45 +63,43 @@ std::filesystem::path SavedFile(const VBE& vbe, FileKeys& keys, const FolderName
     return found.empty() ? exact : found;
 }
 
-TextLayout TextOf(std::filesystem::path file, std::vector<std::string> lines) {
+// A text's digest, from its lines.
+TextLayout TextOf(std::filesystem::path file, const std::function<void(const LineSink&)>& render) {
     vb::TextDigest digest;
-    for (const std::string& line : lines)
-        digest.Add(line);
-    return {std::move(file), std::move(lines), digest.Value()};
+    render([&digest](const std::string& line) { digest.Add(line); });
+    return {std::move(file), digest.Value()};
 }
 
-std::vector<std::string> ProjectFileLines(const ProjectLayout& layout) {
+}  // namespace
+
+void ProjectFileLines(const ProjectLayout& layout, const LineSink& line) {
     const VBProject& project = *layout.project;
-    std::vector<std::string> lines = {"Type=" + std::string(TypeName(project.Type()))};
+    line("Type=" + std::string(TypeName(project.Type())));
     for (const Reference& reference : project.References())
-        lines.push_back("Reference=" + reference.Text());
+        line("Reference=" + reference.Text());
     for (const ObjectLibrary& library : LibrariesOf(project))
-        lines.push_back("Object=" + library.typeLibrary + "; " + library.fileName);
+        line("Object=" + library.typeLibrary + "; " + library.fileName);
     for (const ComponentLayout& entry : layout.components) {
         const VBComponent& component = *entry.component;
         const std::string fileName = entry.file.filename().string();
         const std::string key(KeyOf(component.Type()));
-        lines.push_back(component.Type() == vbext_ct_VBForm ? key + "=" + fileName
-                                                            : key + "=" + component.Name() + "; " + fileName);
+        line(component.Type() == vbext_ct_VBForm ? key + "=" + fileName
+                                                 : key + "=" + component.Name() + "; " + fileName);
     }
-    lines.push_back("Startup=" + QuotedText(StartupOf(project)));
-    lines.push_back("Name=" + QuotedText(project.Name()));
-    lines.insert(lines.end(), project.OtherLines().begin(), project.OtherLines().end());
-    return lines;
+    line("Startup=" + QuotedText(StartupOf(project)));
+    line("Name=" + QuotedText(project.Name()));
+    for (const std::string& other : project.OtherLines())
+        line(other);
 }
 
-std::vector<std::string> GroupFileLines(const VBE& vbe, const std::vector<ProjectLayout>& projects) {
+void GroupFileLines(const VBE& vbe, const std::vector<ProjectLayout>& projects, const LineSink& line) {
     const std::shared_ptr<VBProject> start = vbe.VBProjects().StartProject();
-    std::vector<std::string> lines = {"VBGROUP 5.0"};
+    line("VBGROUP 5.0");
     for (const ProjectLayout& project : projects) {
         const std::string& name = project.project->Name();
-        lines.push_back((project.project == start ? "StartupProject=" : "Project=") + name + "\\" + name +
-                        ".vbp");
+        line((project.project == start ? "StartupProject=" : "Project=") + name + "\\" + name + ".vbp");
     }
-    return lines;
 }
-
-}  // namespace
 
 std::filesystem::path FolderOf(const std::filesystem::path& groupFile) {
     return groupFile.parent_path().empty() ? std::filesystem::path(".") : groupFile.parent_path();
@@ -118,10 +117,11 @@ GroupLayout LayOut(const VBE& vbe, FileKeys& keys, const std::filesystem::path& 
             entry.components.push_back(
                 {component, SavedFile(vbe, keys, names, entry.folder, ComponentFileName(*component))});
         }
-        entry.projectFile =
-            TextOf(PathInside(entry.folder, project->Name() + ".vbp"), ProjectFileLines(entry));
+        entry.projectFile = TextOf(PathInside(entry.folder, project->Name() + ".vbp"),
+                                   [&entry](const LineSink& line) { ProjectFileLines(entry, line); });
     }
-    layout.groupFile = TextOf(groupFile, GroupFileLines(vbe, layout.projects));
+    layout.groupFile =
+        TextOf(groupFile, [&](const LineSink& line) { GroupFileLines(vbe, layout.projects, line); });
     return layout;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // Where a save of the project group puts each file, as Save Project Group lays it out; the text of the
-// project files and of the group file, rendered once to be digested and written; and which files a save
-// writes.
+// project files and of the group file, digested and written; and which files a save writes.
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,10 +21,10 @@ struct ComponentLayout {
     int32_t linesBeforeCode = 0;  // once written
 };
 
-// A project file's or the group file's text, rendered once: digested, and written as digested.
+// A project file or the group file, with the digest of the text a save writes there now. The text is
+// rendered again to be written, not kept: a large project's file has thousands of lines.
 struct TextLayout {
     std::filesystem::path file;
-    std::vector<std::string> lines;
     uint64_t digest = 0;
     bool written = true;
 };
@@ -41,6 +41,13 @@ struct GroupLayout {
     std::vector<ProjectLayout> projects;
     TextLayout groupFile;
 };
+
+// Takes the lines of a text, one call each.
+using LineSink = std::function<void(const std::string&)>;
+
+// The lines of a project's file, and those of the group file, as a save writes them.
+void ProjectFileLines(const ProjectLayout& project, const LineSink& line);
+void GroupFileLines(const VBE& vbe, const std::vector<ProjectLayout>& projects, const LineSink& line);
 
 // The folder of the group file, where the group's files go.
 std::filesystem::path FolderOf(const std::filesystem::path& groupFile);

@@ -188,13 +188,11 @@ void AddGroupFiles(FileBatch& batch, const VBE& vbe, FileKeys& keys, GroupLayout
             batch.KeepBesideAt(file, kept->place);
         return vbe.ListedStamp(key);
     };
-    const auto addText = [&](const TextLayout& text) {
+    const auto addText = [&](const TextLayout& text, const auto& lines) {
         if (!text.written)
             return;
-        batch.Add(text.file, asRead(text.file), [&](TextWriter& out) {
-            for (const std::string& line : text.lines)
-                out.Line(line);
-        });
+        batch.Add(text.file, asRead(text.file),
+                  [&](TextWriter& out) { lines([&out](const std::string& line) { out.Line(line); }); });
     };
     for (ProjectLayout& project : layout.projects) {
         CreateFolder(project.folder);
@@ -205,9 +203,9 @@ void AddGroupFiles(FileBatch& batch, const VBE& vbe, FileKeys& keys, GroupLayout
                 });
             }
         }
-        addText(project.projectFile);
+        addText(project.projectFile, [&project](const LineSink& line) { ProjectFileLines(project, line); });
     }
-    addText(layout.groupFile);
+    addText(layout.groupFile, [&](const LineSink& line) { GroupFileLines(vbe, layout.projects, line); });
 }
 
 // Reads the group file and what it names into the IDE.
